@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+namespace support {
+
+/// Moves the clock of `QXMSUtils::getMillisecond`. From the first call on, nothing else moves it:
+/// `advanceClock(0)` just stops it.
+void advanceClock(std::int64_t milliseconds);
+
+}  // namespace support
