@@ -28,6 +28,9 @@ void Node::addChild(Node* child, int z) {
 }
 
 void Node::addChild(Node* child, int z, int childTag) {
+    if (child && child->parent != this && child->leavesParentWhenAdded()) {
+        child->removeFromParent(false);
+    }
     if (const char* reason = whyNotChild(child)) {
         platform::log("addChild refused: %s", reason);
         return;

@@ -145,6 +145,9 @@ public:
     void getBoundRectSelfInPixels(RectF& out, bool onlyVisible) const;
 
 protected:
+    /// Whether `addChild` takes this node away from another parent, instead of refusing it.
+    virtual bool leavesParentWhenAdded() const { return false; }
+
     float getParentAlpha() const { return parent ? parent->combinedAlpha : 1.0F; }
     /// `combinedAlpha` as an opacity.
     std::uint8_t getCombinedOpacity() const { return toComponent(combinedAlpha * 255.0F); }

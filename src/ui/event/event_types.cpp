@@ -1,0 +1,34 @@
+#include "ui/event/event_types.h"
+
+int InitStaticInt::getEventTypeFromStr(std::string_view name) {
+    int id = 0;
+    eventStrIntDict().addString(name, id);
+    return id;
+}
+
+QXStringIntDict& InitStaticInt::eventStrIntDict() {
+    static auto* const dictionary = new QXStringIntDict(10000);
+    return *dictionary;
+}
+
+#define DEFINE_EVENT_TYPE(name) \
+    int name;                   \
+    static const InitStaticInt sInt##name(#name, name)
+
+// The order gives the ids, 10001 to 10016, which scripts may have written down.
+DEFINE_EVENT_TYPE(TOUCH_EVENT_DOWN);
+DEFINE_EVENT_TYPE(TOUCH_EVENT_UP);
+DEFINE_EVENT_TYPE(TOUCH_EVENT_UP_ANYWAY);
+DEFINE_EVENT_TYPE(TOUCH_EVENT_CLICK);
+DEFINE_EVENT_TYPE(TOUCH_EVENT_CLICK_ACCURATE);
+DEFINE_EVENT_TYPE(TOUCH_EVENT_MOVE);
+DEFINE_EVENT_TYPE(TOUCH_EVENT_MOVE_SENSITIVE);
+DEFINE_EVENT_TYPE(TOUCH_EVENT_MOVE_ROLL);
+DEFINE_EVENT_TYPE(TOUCH_EVENT_MOVE_ROLL_OUT);
+DEFINE_EVENT_TYPE(TOUCH_EVENT_MOVE_ROLL_IN);
+DEFINE_EVENT_TYPE(EVT_SCROLLER_MOVE);
+DEFINE_EVENT_TYPE(EVT_SCROLLER_DELAY_INIT_REQUIRE_ELEMENT);
+DEFINE_EVENT_TYPE(EVT_SCROLLER_DELAY_INIT_SCROLL_INDEX_CHANGE);
+DEFINE_EVENT_TYPE(EVT_TABCONTROL_CHANGE_SELECT);
+DEFINE_EVENT_TYPE(EVENT_START_PREPAR);
+DEFINE_EVENT_TYPE(EVENT_HAVE_TEA);

@@ -1,0 +1,48 @@
+// The base node's grey overlay. Its events and clipping: base_node.cpp.
+#include "ui/node/base_node.h"
+
+namespace vostrel {
+namespace {
+
+/// The side of the plain grey picture, in points.
+constexpr float plainGreySide = 8;
+
+engine::Node* plainGreyOver(engine::SizeF size) {
+    const auto create = QXBaseNode::createBitmapByName;
+    engine::Node* const picture = create ? create("GreyMaskForBtn.png") : nullptr;
+    if (!picture) return nullptr;
+    picture->setAlpha(0.5F);
+    picture->setScaleX(size.width / plainGreySide);
+    picture->setScaleY(size.height / plainGreySide);
+    return picture;
+}
+
+}  // namespace
+
+engine::Node* QXBaseNode::getOrCreateSelfGreyMask() {
+    if (greyMask) return greyMask;
+    const engine::RectF bounds = getBoundRectAsSelf(true);
+    greyMask = plainGreyOver(bounds.size);
+    if (!greyMask) return nullptr;
+
+    greyMask->setAnchorPoint({0, 0});
+    greyMask->setPosition(bounds.origin);
+    greyMask->setIsTouchChildren(false);
+    return greyMask;
+}
+
+void QXBaseNode::setIsGrey(bool value) {
+    if (std::exchange(isGrey, value) == value) return;
+    // A missing picture is reported to the scripts, which may delete this node.
+    const engine::Ref held = this;
+    engine::Node* const overlay = value ? getOrCreateSelfGreyMask() : greyMask.get();
+    if (!overlay) return;
+    if (value && !overlay->getParent()) addChild(overlay, overlayZOrder);
+    overlay->setIsVisible(value);
+}
+
+void QXBaseNode::cleanGrey() {
+    if (greyMask && greyMask->getParent() == this) removeChild(std::exchange(greyMask, {}), true);
+}
+
+}  // namespace vostrel
