@@ -1,0 +1,166 @@
+#include "binding/sqlite/database_methods.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "binding/sqlite/handle.h"
+#include "binding/sqlite/statement_methods.h"
+#include "engine/core/numbers.h"
+
+namespace binding::sqlite {
+namespace {
+
+const std::shared_ptr<Connection>& connectionOfSelf(lua_State* state) {
+    return Handle::openSelf(state, Handle::OfDatabase).connection;
+}
+
+/// Good until Lua next allocates.
+sqlite3* self(lua_State* state) {
+    return connectionOfSelf(state)->database.get();
+}
+
+/// One run of `exec(sql, callback, context)`, whose arguments are on the stack.
+class Execution {
+public:
+    explicit Execution(lua_State* state) : state(state), connection(connectionOfSelf(state)) {}
+
+    int run(const char* sql) {
+        // A callback may close the database, which must then outlast this call.
+        const std::shared_ptr<sqlite3> database = connection->database;
+        const int result =
+            sqlite3_exec(database.get(), sql, lua_isnil(state, 3) ? nullptr : onRow, this, nullptr);
+        if (scriptError) std::rethrow_exception(scriptError);
+        return result;
+    }
+
+private:
+    /// Answers whether to stop. A script error waits here until SQLite has cleaned up.
+    static int onRow(void* pointer, int count, char** values, char** names) {
+        auto& execution = *static_cast<Execution*>(pointer);
+        try {
+            return !execution.callBack(rowOf(values, count), rowOf(names, count));
+        } catch (...) {
+            execution.scriptError = std::current_exception();
+            return true;
+        }
+    }
+
+    static Row rowOf(char** texts, int count) {
+        Row row(count);
+        if (texts) std::transform(texts, texts + count, row.begin(), cellOf);
+        return row;
+    }
+
+    /// Answers whether to go on.
+    bool callBack(const Row& values, const Row& names) {
+        lua_pushvalue(state, 3);
+        lua_pushvalue(state, 4);
+        lua_pushinteger(state, std::ssize(names));
+        pushList(state, values);
+        pushList(state, names);
+        lua_call(state, 4, 1);
+        const bool wantsMore = lua_tonumber(state, -1) == 0;
+        lua_pop(state, 1);
+        return wantsMore && connection->database;
+    }
+
+    lua_State* const state;
+    const std::shared_ptr<Connection> connection;
+    std::exception_ptr scriptError;
+};
+
+int exec(lua_State* state) {
+    const char* const sql = luaL_checkstring(state, 2);
+    lua_settop(state, 4);
+    if (!lua_isnil(state, 3)) luaL_checktype(state, 3, LUA_TFUNCTION);
+    return answer(state, Execution(state).run(sql));
+}
+
+struct Prepared {
+    Handle& handle;  ///< Closed after a failure, and for a text without a statement.
+    int result;
+    const char* rest;  ///< What follows the first statement.
+};
+
+/// Pushes the first statement of the second argument.
+Prepared pushStatement(lua_State* state) {
+    const char* const sql = luaL_checkstring(state, 2);
+    Prepared prepared{Handle::push(state, Handle::OfStatement)};
+    sqlite3_stmt*& statement = prepared.handle.statement;
+    prepared.result = sqlite3_prepare_v2(self(state), sql, -1, &statement, &prepared.rest);
+    if (statement) {
+        prepared.handle.connection = connectionOfSelf(state);
+        prepared.handle.connection->statements.emplace(statement, statement);
+    }
+    return prepared;
+}
+
+int prepare(lua_State* state) {
+    const Prepared prepared = pushStatement(state);
+    if (prepared.result == SQLITE_OK) {
+        lua_pushstring(state, prepared.rest);
+    } else {
+        lua_pushnil(state);
+        lua_pushinteger(state, prepared.result);
+    }
+    return 2;
+}
+
+template <Shape shape>
+int rows(lua_State* state) {
+    const Prepared prepared = pushStatement(state);
+    if (prepared.result != SQLITE_OK) raise(state, sqlite3_errmsg(self(state)));
+    prepared.handle.endsWithItsLoop = true;
+    return iterateRows(state, shape);
+}
+
+template <auto read>
+int getNumber(lua_State* state) {
+    return answer(state, static_cast<lua_Number>(read(self(state))));
+}
+
+int errmsg(lua_State* state) {
+    pushCell(state, cellOf(sqlite3_errmsg(self(state))));
+    return 1;
+}
+
+int busyTimeout(lua_State* state) {
+    sqlite3_busy_timeout(self(state), engine::saturate(luaL_checknumber(state, 2)));
+    return 0;
+}
+
+int isOpen(lua_State* state) {
+    lua_pushboolean(state, Handle::self(state, Handle::OfDatabase).isOpen());
+    return 1;
+}
+
+int close(lua_State* state) {
+    connectionOfSelf(state)->close();
+    return answer(state, SQLITE_OK);
+}
+
+constexpr luaL_Reg methods[] = {
+    {"exec", exec},
+    {"execute", exec},
+    {"prepare", prepare},
+    {"rows", rows<Shape::List>},
+    {"nrows", rows<Shape::Named>},
+    {"urows", rows<Shape::Unpacked>},
+    {"errcode", getNumber<sqlite3_errcode>},
+    {"errmsg", errmsg},
+    {"changes", getNumber<sqlite3_changes>},
+    {"total_changes", getNumber<sqlite3_total_changes>},
+    {"last_insert_rowid", getNumber<sqlite3_last_insert_rowid>},
+    {"busy_timeout", busyTimeout},
+    {"isopen", isOpen},
+    {"close", close},
+    {},
+};
+
+}  // namespace
+
+void defineDatabaseMethods(lua_State* state) {
+    Handle::define(state, Handle::OfDatabase, methods);
+}
+
+}  // namespace binding::sqlite

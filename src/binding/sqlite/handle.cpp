@@ -1,0 +1,78 @@
+#include "binding/sqlite/handle.h"
+
+#include <new>
+#include <utility>
+
+namespace binding::sqlite {
+namespace {
+
+constexpr const char* kindNames[] = {"sqlite database", "sqlite statement"};
+
+/// The key is an address rather than a name, which `tolua.cast` could give to a foreign object.
+void pushMetatableKey(lua_State* state, Handle::Kind kind) {
+    lua_pushlightuserdata(state, const_cast<const char**>(&kindNames[kind]));
+}
+
+void pushMetatable(lua_State* state, Handle::Kind kind) {
+    pushMetatableKey(state, kind);
+    lua_rawget(state, LUA_REGISTRYINDEX);
+}
+
+/// No destructor runs: a released handle owns nothing, and stays safe to look at.
+template <Handle::Kind kind>
+int collect(lua_State* state) {
+    Handle::self(state, kind).release();
+    return 0;
+}
+
+}  // namespace
+
+void Handle::define(lua_State* state, Kind kind, const luaL_Reg* methods) {
+    pushMetatableKey(state, kind);
+    lua_newtable(state);
+    luaL_register(state, nullptr, methods);
+    lua_pushvalue(state, -1);
+    lua_setfield(state, -2, "__index");
+    lua_pushcfunction(state, kind == OfDatabase ? collect<OfDatabase> : collect<OfStatement>);
+    lua_setfield(state, -2, "__gc");
+    lua_rawset(state, LUA_REGISTRYINDEX);
+}
+
+Handle& Handle::push(lua_State* state, Kind kind) {
+    auto* const handle = new (lua_newuserdata(state, sizeof(Handle))) Handle;
+    pushMetatable(state, kind);
+    lua_setmetatable(state, -2);
+    return *handle;
+}
+
+Handle& Handle::self(lua_State* state, Kind kind) {
+    bool isOfKind = false;
+    if (lua_type(state, 1) == LUA_TUSERDATA && lua_getmetatable(state, 1)) {
+        pushMetatable(state, kind);
+        isOfKind = lua_rawequal(state, -1, -2);
+        lua_pop(state, 2);
+    }
+    if (!isOfKind) luaL_typerror(state, 1, kindNames[kind]);
+    return *static_cast<Handle*>(lua_touserdata(state, 1));
+}
+
+Handle& Handle::openSelf(lua_State* state, Kind kind) {
+    Handle& handle = self(state, kind);
+    if (!handle.isOpen()) luaL_error(state, "attempt to use closed %s", kindNames[kind]);
+    return handle;
+}
+
+int Handle::release() {
+    int result = SQLITE_OK;
+    if (isOpen() && statement) {
+        result = sqlite3_finalize(connection->statements.extract(statement).mapped().release());
+    }
+    *this = {};
+    return result;
+}
+
+int raise(lua_State* state, const std::string& message) {
+    return luaL_error(state, "%s", message.c_str());
+}
+
+}  // namespace binding::sqlite

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <lua.hpp>
+#include <map>
+#include <memory>
+
+#include "services/database.h"
+
+// Whenever Lua allocates, a script's finaliser may run and close any handle. So the functions of
+// this module read their arguments first, ask for the SQLite pointer next, and copy what SQLite
+// lends them before they push anything.
+
+namespace binding::sqlite {
+
+/// An open database. It lasts until it is closed, or until no handle refers to it any more.
+struct Connection {
+    void close() {
+        statements.clear();
+        database.reset();
+    }
+
+    std::shared_ptr<sqlite3> database;  ///< A running `exec` holds it too.
+    std::map<sqlite3_stmt*, Statement> statements;
+};
+
+/// What a script holds: a database, or one of its statements.
+struct Handle {
+    enum Kind { OfDatabase, OfStatement };
+
+    /// Makes the metatable of one kind.
+    static void define(lua_State* state, Kind kind, const luaL_Reg* methods);
+    /// Pushes a new handle, which is closed until it is filled in.
+    static Handle& push(lua_State* state, Kind kind);
+    /// The first argument. Raises a script error for any other value.
+    static Handle& self(lua_State* state, Kind kind);
+    /// The same, and raises for a closed handle too.
+    static Handle& openSelf(lua_State* state, Kind kind);
+
+    bool isOpen() const { return connection && connection->database; }
+    /// Lets go of everything, and answers what finalising the statement gave.
+    int release();
+
+    std::shared_ptr<Connection> connection;
+    sqlite3_stmt* statement = nullptr;  ///< The connection owns it.
+    bool endsWithItsLoop = false;       ///< Made by a database's row iterator.
+};
+
+inline int answer(lua_State* state, lua_Number number) {
+    lua_pushnumber(state, number);
+    return 1;
+}
+
+/// Raises SQLite's message as a script error.
+int raise(lua_State* state, const std::string& message);
+
+}  // namespace binding::sqlite
