@@ -1,7 +1,5 @@
 #include "ui/script/callbacks.h"
 
-#include "engine/core/script_engine.h"
-
 void releaseScriptPair(int targetId, int functionId) {
     engine::ScriptEngine* const scripts = engine::scriptEngine();
     if (!scripts) return;

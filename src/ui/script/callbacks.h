@@ -2,6 +2,7 @@
 
 #include <concepts>
 
+#include "engine/core/script_engine.h"
 #include "engine/scene/node.h"
 
 /// Gives a pair of ids back to the scripts' registries, the target first. A function id below 1
@@ -19,6 +20,9 @@ public:
     static QXLuaFunctionDelegate* create(int targetId, int functionId) {
         return engine::autoreleased<QXLuaFunctionDelegate>(targetId, functionId);
     }
+
+    /// Whether there is a function, and a script engine to call it with.
+    bool isCallable() const { return functionId > 0 && engine::scriptEngine(); }
 
     const int targetId;
     const int functionId;
