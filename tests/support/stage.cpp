@@ -1,6 +1,7 @@
 #include "support/stage.h"
 
 #include "engine/render/gl.h"
+#include "engine/texture/texture.h"
 
 namespace support {
 
@@ -66,6 +67,7 @@ void Stage::tap(PointF point) {
 
 void Stage::loseContext() {
     context.emplace(frameWidth, frameHeight);
+    Texture::noteContextLost();
 }
 
 }  // namespace support

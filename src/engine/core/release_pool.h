@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -21,6 +22,12 @@ public:
 private:
     bool before;
 };
+
+/// Destroys, at once, the objects of a cache (a map of `Ref`s) that nothing else holds.
+void removeUnheld(auto& cache) {
+    const PoolClearingScope clearing;
+    std::erase_if(cache, [](const auto& entry) { return entry.second->getRetainCount() == 1; });
+}
 
 /// References that are to be released later.
 class ReleasePool {

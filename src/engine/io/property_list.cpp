@@ -65,4 +65,15 @@ Ref<Dictionary> parsePropertyList(ByteView xml, const std::string& name) {
     return dictionary;
 }
 
+std::optional<std::string> getNamedPicturePath(const Dictionary& part,
+                                               const std::string& listPath) {
+    if (const auto asset = part.getText("QXAssetID"); !asset.empty()) {
+        return FileUtils::getAssetFileFullPath(std::string(asset), "asset");
+    }
+    if (const auto file = part.getText("textureFileName"); !file.empty()) {
+        return FileUtils::pathBeside(listPath, file);
+    }
+    return {};
+}
+
 }  // namespace engine

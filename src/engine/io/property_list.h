@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/collections.h"
@@ -12,5 +13,9 @@ namespace engine {
 Ref<Dictionary> readPropertyList(const std::string& path);
 /// The same from memory; `name` is for the log.
 Ref<Dictionary> parsePropertyList(ByteView xml, const std::string& name);
+
+/// The picture that a part of the list at `listPath` names: the asset "QXAssetID", or else the file
+/// "textureFileName" beside the list.
+std::optional<std::string> getNamedPicturePath(const Dictionary& part, const std::string& listPath);
 
 }  // namespace engine

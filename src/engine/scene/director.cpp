@@ -5,6 +5,9 @@
 #include "engine/core/release_pool.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scheduler.h"
+#include "engine/sprite/sprite_frame_cache.h"
+#include "engine/text/bitmap_font.h"
+#include "engine/texture/texture_cache.h"
 #include "platform/java_side.h"
 #include "platform/log.h"
 
@@ -70,6 +73,10 @@ void Director::setGLDefaultValues() {
     if (view) Renderer::instance().setDefaultState();
 }
 
-void Director::purgeCachedData() {}
+void Director::purgeCachedData() {
+    BitmapFont::purgeCachedData();
+    SpriteFrameCache::instance().removeUnusedSpriteFramesWithSameTexture();
+    TextureCache::instance().removeUnusedTextures();
+}
 
 }  // namespace engine
