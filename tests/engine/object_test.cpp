@@ -19,6 +19,7 @@ struct Mortal : Object {
 };
 
 TEST(Object, ReleasedToZeroLivesUntilTheFrameEnds) {
+    const auto before = Object::getLiveCount();
     auto* object = new Object;
     const Weak<Object> weak = object;
     object->release();
@@ -26,7 +27,7 @@ TEST(Object, ReleasedToZeroLivesUntilTheFrameEnds) {
     EXPECT_EQ(object->getRetainCount(), 1U);
     runFrames();
     EXPECT_EQ(weak.get(), nullptr);
-    EXPECT_EQ(Object::getLiveCount(), 0U);
+    EXPECT_EQ(Object::getLiveCount(), before);
 }
 
 TEST(Object, RetainedWhileWaitingOutlivesTheClear) {
@@ -37,6 +38,7 @@ TEST(Object, RetainedWhileWaitingOutlivesTheClear) {
 }
 
 TEST(Object, ChainOfAnyLengthDiesInOneClear) {
+    const auto before = Object::getLiveCount();
     Array* last = Array::create();
     for (int i = 0; i < 200'000; ++i) {
         const auto next = make<Array>();
@@ -44,16 +46,17 @@ TEST(Object, ChainOfAnyLengthDiesInOneClear) {
         last = next;
     }
     runFrames();
-    EXPECT_EQ(Object::getLiveCount(), 0U);
+    EXPECT_EQ(Object::getLiveCount(), before);
 }
 
 TEST(Object, DyingTakesItsDispatcherAlong) {
+    const auto before = Object::getLiveCount();
     auto* owner = autoreleased<Object>();
     eventDispatcherMap()[owner->objectId] = make<Object>();
     owner->hasEventDispatcher = true;
     runFrames();
     EXPECT_TRUE(eventDispatcherMap().empty());
-    EXPECT_EQ(Object::getLiveCount(), 0U);
+    EXPECT_EQ(Object::getLiveCount(), before);
 }
 
 TEST(Object, TasksOfDestructorsWaitUntilNothingIsHalfDestroyed) {
