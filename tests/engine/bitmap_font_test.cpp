@@ -1,0 +1,72 @@
+#include "engine/text/bitmap_font_label.h"
+#include "support/matchers.h"
+#include "support/pictures.h"
+#include "support/stage.h"
+
+using namespace engine;
+using namespace support;
+using enum LabelAlignment;
+
+namespace {
+
+struct BitmapFontText : testing::Test {
+    BitmapFontText() { addBlockFont("font/blocks.fnt"); }
+
+    PointF centreOfGlyph(int index) const { return label->getChildByTag(index)->getPosition(); }
+
+    Stage stage;
+    BitmapFontLabel* label = stage.add(autoreleased<BitmapFontLabel>(), {50, 50});
+};
+
+TEST_F(BitmapFontText, DrawsItsGlyphsAndFadesWithTheTree) {
+    ASSERT_TRUE(label->initWithString("a long text", "font/blocks.fnt"));
+    label->setString("a b");
+    label->setColor({255, 0, 0});
+    stage.scene->setAlpha(0.5);
+    EXPECT_THAT(label->getBoundRect(false), IsRect(35, 40, 30, 20));
+    EXPECT_THAT(stage.colorAt(40, 50), IsColor(127, 0, 0));
+    EXPECT_THAT(stage.colorAt(50, 50), IsColor(0, 0, 0));
+}
+
+TEST_F(BitmapFontText, WrapsAtSpacesOrWhereAllowedInsideWords) {
+    label->initWithString("ab cd efghijk", "font/blocks.fnt", 50);
+    EXPECT_EQ(label->getContentSize(), (SizeF{70, 40}));
+    EXPECT_THAT(centreOfGlyph(6), IsPoint(5, 10));
+    label->setString("abcdefg");
+    label->setLineBreakWithoutSpace(true);
+    EXPECT_EQ(label->getContentSize(), (SizeF{50, 40}));
+}
+
+TEST_F(BitmapFontText, AlignsEachLineInItsBoxAfreshEachTime) {
+    label->initWithString("a\nbc", "font/blocks.fnt", 100, 60, right, left);
+    label->updateLabel();
+    EXPECT_THAT(centreOfGlyph(0), IsPoint(95, 50));
+    EXPECT_THAT(centreOfGlyph(2), IsPoint(85, 30));
+    label->setAlignmentEx(center, center);
+    EXPECT_THAT(centreOfGlyph(0), IsPoint(50, 40));
+    label->setScale(2);
+    EXPECT_THAT(centreOfGlyph(0), IsPoint(25, 25));
+    label->setScale(0);
+    EXPECT_THAT(centreOfGlyph(0), IsPoint(5, 30));
+}
+
+TEST_F(BitmapFontText, FollowsOffsetsAndKerningAndSkipsWhatTheFontLacks) {
+    stage.java.package["font/wide.fnt"] =
+        "common lineHeight=30\r\npage id=0 file=\"blocks.png\"\r\n"
+        "char id=21073 x=0 y=0 width=10 height=20 xoffset=1 yoffset=2 xadvance=12\r\n"
+        "kerning first=21073 second=21073 amount=-3";
+    label->initWithString("?剑剑", "font/wide.fnt");
+    EXPECT_EQ(label->getChildrenCount(), 2);
+    EXPECT_THAT(centreOfGlyph(1), IsPoint(6, 18));
+    EXPECT_THAT(centreOfGlyph(2), IsPoint(15, 18));
+}
+
+TEST_F(BitmapFontText, FailsWithoutAUsableFont) {
+    stage.java.package["garbage.fnt"] = "char id=";
+    stage.java.package["blind.fnt"] = "common lineHeight=9\npage file=none.png";
+    for (const char* font : {"missing.fnt", "garbage.fnt", "blind.fnt"}) {
+        EXPECT_FALSE(label->initWithString("1", font)) << font;
+    }
+}
+
+}  // namespace
