@@ -15,6 +15,12 @@ public:
     /// Answers whether the name was new. `id` receives its id either way.
     bool addString(std::string_view name, int& id);
     bool addString(std::string_view name);
+    /// The name's id, new or not.
+    int intern(std::string_view name) {
+        int id = 0;
+        addString(name, id);
+        return id;
+    }
     /// False, with `id` untouched, for an unknown name.
     bool getInt(std::string_view name, int& id) const;
     /// Null for an id that was never given. The characters live as long as the dictionary.

@@ -47,4 +47,28 @@ private:
     void addAtlas(const std::string& key, const std::vector<std::string>& frames);
 };
 
+/// Fills a texture library from the atlases' own property lists. Here a frame belongs to the first
+/// atlas that has it, and an atlas's name is taken as it is.
+class QXTextureInfoLibInitFromPlist {
+public:
+    explicit QXTextureInfoLibInitFromPlist(QXTextureInfoLib& lib) : lib(lib) {}
+
+    /// Reads the atlases that a text file names, one a line. Always true.
+    static bool initInfoLibByPlistListFile(const std::string& listFile, QXTextureInfoLib& lib);
+    static bool acceptOneFileDict(const std::string& name, QXTextureInfoLib& lib) {
+        return QXTextureInfoLibInitFromPlist(lib).acceptOneFileDict(name);
+    }
+
+    /// False only for the empty name.
+    bool acceptOneFileDict(const std::string& name);
+    void acceptOneFileDict(const engine::Dictionary* atlas, const std::string& name);
+
+    static std::string_view valueForKey(std::string_view key, const engine::Dictionary* dict) {
+        return dict ? dict->getText(key) : "";
+    }
+
+private:
+    QXTextureInfoLib& lib;
+};
+
 }  // namespace vostrel
