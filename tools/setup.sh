@@ -24,8 +24,18 @@ packages_in() {
     grep -v -e '^#' -e '^$' "$1"
 }
 
+# The servers of the tests and the sample. A Node that is there already serves, wherever it is from.
+install_servers() {
+    local folder=tools/servers
+    command -v node >/dev/null || install_packages nodejs
+    [ "$folder/package-lock.json" -nt "$folder/node_modules/.package-lock.json" ] || return 0
+    command -v npm >/dev/null || install_packages npm
+    (cd "$folder" && npm ci --loglevel=error)
+}
+
 set_up() {
     install_packages $(packages_in tools/packages.txt)
+    install_servers
 }
 
 # configure FOLDER [CMAKE OPTION...]: once; Ninja keeps the configuration fresh afterwards.
