@@ -18,7 +18,7 @@ public:
     /// A file that is unreadable or no JSON changes nothing.
     void acceptOneFileJSON(const std::string& path);
     /// The same from memory.
-    void acceptText(ByteView json);
+    void acceptBytes(ByteView json);
     /// Forgets the rules, and nothing else.
     void clearInfo() { pixelFormatRules.clear(); }
 
@@ -40,6 +40,10 @@ public:
     }
 
 private:
+    engine::TexturePixelFormat getDefaultFormat() const;
+    /// A texture whose reload fails stays as it was.
+    void reloadFileTextures() const;
+
     std::string textureQualitySetting = "high";
     bool isUseHDResource = true;
     std::map<std::string, engine::TexturePixelFormat> pixelFormatRules;
