@@ -1,11 +1,22 @@
 // The base node's grey overlay. Its events and clipping: base_node.cpp.
+#include "engine/sprite/sprite.h"
 #include "ui/node/base_node.h"
+#include "ui/node/draw_texture.h"
 
 namespace vostrel {
 namespace {
 
 /// The side of the plain grey picture, in points.
 constexpr float plainGreySide = 8;
+
+engine::Node* renderedInGrey(engine::Node* node) {
+    EditableTexture* const texture = QXDrawTexture::drawTexture2DMutableFromNode(node, nullptr);
+    if (!texture) return nullptr;
+    texture->greyScale();
+    engine::Sprite* const picture = engine::Sprite::createWithTexture(texture);
+    picture->setBlendFactors(engine::straightBlend);
+    return picture;
+}
 
 engine::Node* plainGreyOver(engine::SizeF size) {
     const auto create = QXBaseNode::createBitmapByName;
@@ -22,7 +33,8 @@ engine::Node* plainGreyOver(engine::SizeF size) {
 engine::Node* QXBaseNode::getOrCreateSelfGreyMask() {
     if (greyMask) return greyMask;
     const engine::RectF bounds = getBoundRectAsSelf(true);
-    greyMask = plainGreyOver(bounds.size);
+    if (!isNotUseRenderGrey) greyMask = renderedInGrey(this);
+    if (!greyMask) greyMask = plainGreyOver(bounds.size);
     if (!greyMask) return nullptr;
 
     greyMask->setAnchorPoint({0, 0});
