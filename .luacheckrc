@@ -4,7 +4,7 @@ codes = true
 
 -- What the library puts into the globals.
 read_globals = {
-    "cjson", "sqlite3",
+    "cjson", "sqlite3", "tolua",
     "requireFile", "decryptFile", "getCFUUID", "createBlendFunc", "createBezierConfig",
     "archive_autoDetectType", "archive_textType", "archive_binaryType", "archive_xmlType",
 }

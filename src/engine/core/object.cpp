@@ -87,6 +87,10 @@ std::size_t Object::getLiveCount() {
     return liveCount;
 }
 
+std::uint32_t Object::getLastId() {
+    return lastObjectId;
+}
+
 void Object::releaseLast() {
     if (isPoolClearing()) return destroy();
     retainCount = 1;

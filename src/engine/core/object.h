@@ -36,6 +36,8 @@ public:
 
     /// How many objects exist, for leak checks.
     static std::size_t getLiveCount();
+    /// The id of the youngest object.
+    static std::uint32_t getLastId();
 
     const std::uint32_t objectId;     ///< Unique in the process, from 1.
     std::int32_t scriptHandleId = 0;  ///< What the script side tracks the object by; 0 for none.
@@ -54,6 +56,9 @@ private:
     std::uint32_t retainCount = 1;
     std::shared_ptr<const void> life;  ///< Made for the first `Weak`.
 };
+
+/// A member function to call back with an object.
+using CallFunction = void (Object::*)(Object*);
 
 /// Runs `task` now or, from inside a destructor, as soon as no object is half destroyed any more,
 /// and always with deferred release in force. Script calls that destructors cause go through here,

@@ -1,0 +1,139 @@
+#include "binding/core/record.h"
+
+#include <exception>
+#include <unordered_map>
+#include <utility>
+
+namespace binding {
+namespace {
+
+struct Records {
+    std::unordered_map<std::int32_t, Record*> byHandleId;
+    std::vector<Record*> lentForEver;
+    std::vector<Record*> abandoned;  ///< Made with `new`, and dropped without `delete`.
+};
+
+Records& records() {
+    static auto* const instance = new Records;
+    return *instance;
+}
+
+std::uint32_t lastIdInUse = 0;
+
+std::int32_t handleIdOf(const engine::Object& object) {
+    return static_cast<std::int32_t>(object.objectId);
+}
+
+}  // namespace
+
+Record::Ref Record::of(engine::Object& object) {
+    object.scriptHandleId = handleIdOf(object);
+    Record*& record = records().byHandleId[object.scriptHandleId];
+    if (!record) {
+        record = new Record;
+        record->object = &object;
+    }
+    return record;
+}
+
+Record::Ref Record::owning(Block block) {
+    const Ref record = new Record;
+    record->block = std::move(block);
+    record->references = 1;
+    return record;
+}
+
+Record::Ref Record::lent(const void* address, const Type& type, Record* whole) {
+    std::vector<Record*>& known = whole ? whole->parts : records().lentForEver;
+    for (Record* record : known) {
+        if (record->lentAddress == address && record->lentType == &type) return record;
+    }
+    const Ref record = known.emplace_back(new Record);
+    record->lentAddress = address;
+    record->lentType = &type;
+    record->whole = whole;
+    record->isAlive = !whole || whole->isAlive;
+    return record;
+}
+
+void Record::forget(int scriptHandleId) {
+    const auto found = records().byHandleId.find(scriptHandleId);
+    if (found != records().byHandleId.end()) Ref(found->second)->markDead();
+}
+
+Record::~Record() {
+    markDead();
+    if (lentType) std::erase(whole ? whole->parts : records().lentForEver, this);
+}
+
+void Record::addReference() {
+    if (!object) return;
+    object->retain();
+    ++references;
+}
+
+void Record::dropReference() {
+    if (!object || references == 0) return;
+    if (--references == 0) isCollected = false;
+    object->release();
+}
+
+void Record::discard() {
+    if (!isAlive) return;
+    isCollected = false;
+    const bool hadReference = references > 0;
+    if (hadReference) --references;
+    if (object) return discardObject(hadReference);
+    if (!hadReference) return;
+    markDead();
+    // Otherwise the block goes with the record.
+    if (pins == 0) block.reset();
+}
+
+void Record::discardObject(bool hadReference) {
+    engine::Object* const discarded = object;
+    const std::uint32_t ownCount = (hadReference ? 1 : 0) + (discarded->isManaged() ? 1 : 0);
+    if (discarded->getRetainCount() <= ownCount) {
+        markDead();
+        // Destructors call scripts, which cannot run while a script error is on its way up.
+        const bool isIdle =
+            pins == 0 && discarded->objectId > lastIdInUse && std::uncaught_exceptions() == 0;
+        if (isIdle) return discarded->destroy();
+    }
+    if (hadReference) discarded->release();
+}
+
+void Record::handOver() {
+    static_cast<void>(block.release());
+    markDead();
+}
+
+void Record::releaseLast() {
+    if (isCollected) {
+        // Destructors run scripts, and those may come across this record again.
+        ++holders;
+        discard();
+        if (--holders > 0) return;
+    }
+    if (references == 0) {
+        delete this;
+    } else if (!object) {
+        records().abandoned.push_back(this);
+    }
+}
+
+void Record::markDead() {
+    if (object) records().byHandleId.erase(handleIdOf(*std::exchange(object, nullptr)));
+    isAlive = false;
+    isCollected = false;
+    references = 0;
+    for (Record* part : parts) part->markDead();
+}
+
+ObjectsInUse::ObjectsInUse() : before(std::exchange(lastIdInUse, engine::Object::getLastId())) {}
+
+ObjectsInUse::~ObjectsInUse() {
+    lastIdInUse = before;
+}
+
+}  // namespace binding

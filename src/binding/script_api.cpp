@@ -1,0 +1,70 @@
+#include "binding/script_api.h"
+
+#include "binding/core/api.h"
+#include "binding/core/runtime.h"
+#include "binding/tables.h"
+
+namespace binding {
+namespace {
+
+void defineEngine(Api& api) {
+    defineValues(api);
+    defineObjects(api);
+    defineNodes(api);
+    defineDrawables(api);
+    defineActions(api);
+}
+
+void defineGame(Api& api) {
+    defineConstants(api);
+    defineValueFactories(api);
+
+    // Network.
+
+    // Services and configuration.
+
+    // Timers, the accelerometer and notifications.
+
+    // Resource libraries.
+
+    // Events, touch and script actions.
+
+    // The base node and text nodes.
+
+    // Movie clips and buttons.
+
+    // Layouts, scrollers and view containers.
+
+    // Platform bridges.
+}
+
+const Api* build(void (*define)(Api&)) {
+    auto* const api = new Api;
+    define(*api);
+    return api;
+}
+
+}  // namespace
+
+const Api& engineApi() {
+    static const Api* const api = build(defineEngine);
+    return *api;
+}
+
+const Api& gameApi() {
+    static const Api* const api = build(defineGame);
+    return *api;
+}
+
+}  // namespace binding
+
+int tolua_Vostrel_open(lua_State* state) {
+    binding::openRuntime(state);
+    binding::engineApi().install(state);
+    binding::gameApi().install(state);
+    return 1;
+}
+
+int luaopen_Vostrel(lua_State* state) {
+    return tolua_Vostrel_open(state);
+}

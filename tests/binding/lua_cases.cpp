@@ -1,0 +1,219 @@
+// Runs the tests that are written in Lua. In any tests/binding/**/NAME_test.lua, a line
+//
+//     function Case.DoesSomething()
+//
+// starts the test NAME.DoesSomething. It runs in a process of its own, in the real script host
+// (see support/scripts.h), on a stage of 320 by 480 points whose assets come from the fake package.
+// A script error that reaches the sink fails it, unless `Test.takeErrors` takes it. Cases assert
+// with `Expect`, act through `Test` (below), and get more native help from a `support::TestApi`.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <lua.hpp>
+#include <regex>
+#include <set>
+
+#include "support/assets.h"
+#include "support/clock.h"
+#include "support/files.h"
+#include "support/pictures.h"
+#include "support/scripts.h"
+#include "support/stage.h"
+
+namespace {
+
+struct World {
+    support::Stage stage{320, 480};
+    support::Scripts scripts;
+};
+World* world = nullptr;
+
+std::string textAt(lua_State* state, int index) {
+    std::size_t size = 0;
+    const char* const text = luaL_checklstring(state, index, &size);
+    return {text, size};
+}
+
+engine::PointF pointAt(lua_State* state) {
+    return {static_cast<float>(luaL_checknumber(state, 1)),
+            static_cast<float>(luaL_checknumber(state, 2))};
+}
+
+int pushText(lua_State* state, const std::string& text) {
+    lua_pushlstring(state, text.data(), text.size());
+    return 1;
+}
+
+/// Pops a value into the list below it.
+void append(lua_State* state) {
+    lua_rawseti(state, -2, static_cast<int>(lua_objlen(state, -2)) + 1);
+}
+
+/// frames(count = 1): each of 1/60 s, and each ends by clearing the release pool.
+int frames(lua_State* state) {
+    support::runFrames(luaL_optint(state, 1, 1));
+    return 0;
+}
+
+/// advanceClock(milliseconds): the wall clock, which stands still from then on.
+int advanceClock(lua_State* state) {
+    support::advanceClock(luaL_checkinteger(state, 1));
+    return 0;
+}
+
+/// press, drag, lift(x, y, finger = 0): in world points.
+template <void (support::Stage::*act)(engine::PointF, int)>
+int finger(lua_State* state) {
+    (world->stage.*act)(pointAt(state), luaL_optint(state, 3, 0));
+    return 0;
+}
+
+/// tap(x, y)
+int tap(lua_State* state) {
+    world->stage.tap(pointAt(state));
+    return 0;
+}
+
+/// colorAt(x, y): draws the scene, and answers { r, g, b }.
+int colorAt(lua_State* state) {
+    const engine::PointF point = pointAt(state);
+    const engine::ColorRGB8 color = world->stage.colorAt(point.x, point.y);
+    lua_newtable(state);
+    for (const int component : {color.r, color.g, color.b}) {
+        lua_pushinteger(state, component);
+        append(state);
+    }
+    return 1;
+}
+
+/// addAsset(name, content): an entry of the package.
+int addAsset(lua_State* state) {
+    support::addAsset(textAt(state, 1), textAt(state, 2));
+    return 0;
+}
+
+/// png(width, height, r, g, b, a = 255): the content of a picture of one colour.
+int png(lua_State* state) {
+    const auto byte = [&](int index) {
+        return static_cast<std::uint8_t>(luaL_optint(state, index, 255));
+    };
+    return pushText(state, support::png(luaL_checkint(state, 1), luaL_checkint(state, 2),
+                                        {byte(3), byte(4), byte(5), byte(6)}));
+}
+
+/// addBlockFont(path): a bitmap font of white blocks, 10 by 20.
+int addBlockFont(lua_State* state) {
+    support::addBlockFont(textAt(state, 1));
+    return 0;
+}
+
+/// scratchFolder(): ends with '/'.
+int scratchFolder(lua_State* state) {
+    return pushText(state, support::scratchFolder());
+}
+
+/// javaCalls(method): a list of each call's arguments as texts, oldest first.
+int javaCalls(lua_State* state) {
+    const auto calls = world->stage.java.callsOf(textAt(state, 1));
+    lua_newtable(state);
+    for (const auto& call : calls) {
+        lua_newtable(state);
+        for (const std::string& argument : call) {
+            pushText(state, argument);
+            append(state);
+        }
+        append(state);
+    }
+    return 1;
+}
+
+/// answerAction(request, answer): what the Java side says to a platform action.
+int answerAction(lua_State* state) {
+    world->stage.java.actionAnswers[textAt(state, 1)] = textAt(state, 2);
+    return 0;
+}
+
+/// takeErrors(): what has reached the sink, as a list of "operation (code): message".
+int takeErrors(lua_State* state) {
+    lua_newtable(state);
+    for (const support::ScriptError& error : world->scripts.takeErrors()) {
+        pushText(state, testing::PrintToString(error));
+        append(state);
+    }
+    return 1;
+}
+
+/// liveObjects(): how many reference-counted objects exist.
+int liveObjects(lua_State* state) {
+    lua_pushnumber(state, static_cast<double>(engine::Object::getLiveCount()));
+    return 1;
+}
+
+constexpr luaL_Reg helpers[] = {
+    {"frames", frames},
+    {"advanceClock", advanceClock},
+    {"press", finger<&support::Stage::press>},
+    {"drag", finger<&support::Stage::drag>},
+    {"lift", finger<&support::Stage::lift>},
+    {"tap", tap},
+    {"colorAt", colorAt},
+    {"addAsset", addAsset},
+    {"png", png},
+    {"addBlockFont", addBlockFont},
+    {"scratchFolder", scratchFolder},
+    {"javaCalls", javaCalls},
+    {"answerAction", answerAction},
+    {"takeErrors", takeErrors},
+    {"liveObjects", liveObjects},
+    {},
+};
+
+class LuaCase : public testing::Test {
+public:
+    LuaCase(std::string path, std::string name) : path(std::move(path)), name(std::move(name)) {}
+
+    void TestBody() override {
+        World running;
+        world = &running;
+        lua_State* const state = running.scripts.host.getLuaState();
+        luaL_register(state, "Test", helpers);
+        lua_pop(state, 1);
+        support::resolveNamesInPackage();
+
+        running.scripts.run("Case = {} Test.scene = Director:instance():getRunningScene()");
+        if (running.scripts.host.executeScriptFile(path.c_str()) != 0) return;
+        running.scripts.run("assert(xpcall(Case." + name + ", debug.traceback))");
+    }
+
+private:
+    std::string path;
+    std::string name;
+};
+
+void registerCasesOf(const std::filesystem::path& path, const std::string& suite) {
+    const std::regex heading(R"(^function Case\.(\w+)\()");
+    std::ifstream file(path);
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        std::smatch match;
+        if (!std::regex_search(line, match, heading)) continue;
+        const std::string name = match[1];
+        testing::RegisterTest(suite.c_str(), name.c_str(), nullptr, nullptr, path.c_str(), number,
+                              [=]() -> testing::Test* { return new LuaCase(path, name); });
+    }
+}
+
+const bool areRegistered = [] {
+    constexpr std::string_view suffix = "_test.lua";
+    // Tests run in the repository's root.
+    const std::filesystem::recursive_directory_iterator files("tests/binding");
+    for (const auto& path : std::set<std::filesystem::path>(begin(files), end(files))) {
+        const std::string name = path.filename();
+        if (name.ends_with(suffix))
+            registerCasesOf(path, name.substr(0, name.size() - suffix.size()));
+    }
+    return true;
+}();
+
+}  // namespace
