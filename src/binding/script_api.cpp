@@ -24,12 +24,22 @@ void defineGame(Api& api) {
     // Services and configuration.
 
     // Timers, the accelerometer and notifications.
+    defineTimers(api);
+    defineAccelerometer(api);
+    defineNotifications(api);
 
     // Resource libraries.
 
     // Events, touch and script actions.
+    defineEvents(api);
+    defineDispatchers(api);
+    defineTouch(api);
+    defineScriptActions(api);
 
     // The base node and text nodes.
+    defineBaseNode(api);
+    defineTextNodes(api);
+    defineNumberNodes(api);
 
     // Movie clips and buttons.
 

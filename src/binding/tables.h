@@ -21,12 +21,22 @@ void defineValueFactories(Api& api);
 // Services and configuration.
 
 // Timers, the accelerometer and notifications.
+void defineTimers(Api& api);
+void defineAccelerometer(Api& api);
+void defineNotifications(Api& api);
 
 // Resource libraries.
 
 // Events, touch and script actions.
+void defineEvents(Api& api);
+void defineDispatchers(Api& api);
+void defineTouch(Api& api);
+void defineScriptActions(Api& api);
 
 // The base node and text nodes.
+void defineBaseNode(Api& api);
+void defineTextNodes(Api& api);
+void defineNumberNodes(Api& api);
 
 // Movie clips and buttons.
 
