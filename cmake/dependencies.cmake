@@ -33,3 +33,12 @@ ulvo_package(lua lua5.1-c++)
 ulvo_library(b64 b64)
 ulvo_library(cjson lua5.1-cjson deps::lua)
 ulvo_library(tolua tolua++5.1 deps::lua)
+
+# The listed JDK comes before whichever one the environment prefers; -DULVO_JDK=FOLDER picks
+# another. The library needs only jni.h, which serves every 64-bit Linux target alike.
+file(GLOB listed_jdks /usr/lib/jvm/java-17-openjdk-*)
+file(GLOB other_jdks /usr/lib/jvm/*)
+find_path(ULVO_JDK include/jni.h PATHS ${listed_jdks} ENV JAVA_HOME ${other_jdks}
+    REQUIRED NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+add_library(deps::jni INTERFACE IMPORTED GLOBAL)
+target_include_directories(deps::jni INTERFACE ${ULVO_JDK}/include ${ULVO_JDK}/include/linux)
