@@ -29,6 +29,9 @@ void defineGame(Api& api) {
     defineNotifications(api);
 
     // Resource libraries.
+    defineSymbolLibrary(api);
+    definePixelFormatRule(api);
+    defineTextureLibrary(api);
 
     // Events, touch and script actions.
     defineEvents(api);

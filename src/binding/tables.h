@@ -26,6 +26,9 @@ void defineAccelerometer(Api& api);
 void defineNotifications(Api& api);
 
 // Resource libraries.
+void defineSymbolLibrary(Api& api);
+void definePixelFormatRule(Api& api);
+void defineTextureLibrary(Api& api);
 
 // Events, touch and script actions.
 void defineEvents(Api& api);
