@@ -26,7 +26,7 @@ class Socket : public testing::TestWithParam<Mode> {
 protected:
     Socket() { aimAt(site.handshakeUrl, site.socketPort); }
 
-    void aimAt(const std::string& handshakeUrl, int port, const char* host = Servers::host) {
+    void aimAt(const std::string& handshakeUrl, int port, const std::string& host = Servers::host) {
         client.init(handshakeUrl, host, port, Servers::socketPath);
     }
     void startConnecting() {
@@ -163,12 +163,13 @@ TEST_P(Socket, AFailureToConnectIsOneErrorMessage) {
     const int httpPort = std::atoi(site.http.c_str() + site.http.rfind(':') + 1);
     const struct {
         std::string url;
-        const char* host;
+        std::string host;
         int port;
         const char* message;
     } cases[] = {
         {site.http + "/handshake?ab:60:60:", Servers::host, site.socketPort, "7 handshake no sid"},
         {Servers::closedUrl, Servers::host, site.socketPort, "7 Couldn't connect to server"},
+        {site.handshakeUrl, std::string(9999, 'h'), 80, "7 libwebsocket  connect failed"},
         {site.handshakeUrl, "", site.socketPort, "7 libwebsocket  connect failed"},
         {site.handshakeUrl, Servers::host, Servers::closedPort, "7 websocket connect error"},
         {site.http + "/megabytes?1", Servers::host, httpPort, "7 websocket connect error"},

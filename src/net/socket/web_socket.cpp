@@ -8,6 +8,7 @@ namespace {
 
 constexpr char protocolName[] = "socketio";
 constexpr std::size_t largestMessage = 16 << 20;
+constexpr std::size_t largestHost = 255;
 constexpr std::size_t largestPath = 1023;
 constexpr unsigned pieceSize = 64 << 10;
 /// A round moves one piece or frame. The limit keeps a flood from holding up the caller.
@@ -42,6 +43,8 @@ WebSocket::WebSocket(Listener& listener) : m_listener(listener) {
 }
 
 bool WebSocket::connect(const std::string& host, int port, const std::string& path) {
+    // The library leaks a connection whose request does not fit its header table.
+    if (host.size() > largestHost) return false;
     const std::string boundedPath = path.substr(0, largestPath);
     lws_client_connect_info info{};
     info.context = m_context.get();
