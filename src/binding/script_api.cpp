@@ -20,6 +20,8 @@ void defineGame(Api& api) {
     defineValueFactories(api);
 
     // Network.
+    defineHttp(api);
+    defineSocket(api);
 
     // Services and configuration.
 

@@ -17,6 +17,8 @@ void defineConstants(Api& api);
 void defineValueFactories(Api& api);
 
 // Network.
+void defineHttp(Api& api);
+void defineSocket(Api& api);
 
 // Services and configuration.
 
