@@ -24,6 +24,8 @@ void defineGame(Api& api) {
     defineSocket(api);
 
     // Services and configuration.
+    defineUtilities(api);
+    defineConfiguration(api);
 
     // Timers, the accelerometer and notifications.
     defineTimers(api);
@@ -51,6 +53,8 @@ void defineGame(Api& api) {
     // Layouts, scrollers and view containers.
 
     // Platform bridges.
+    defineDialogs(api);
+    defineIdleBridges(api);
 }
 
 const Api* build(void (*define)(Api&)) {

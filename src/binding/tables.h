@@ -21,6 +21,8 @@ void defineHttp(Api& api);
 void defineSocket(Api& api);
 
 // Services and configuration.
+void defineUtilities(Api& api);
+void defineConfiguration(Api& api);
 
 // Timers, the accelerometer and notifications.
 void defineTimers(Api& api);
@@ -48,5 +50,7 @@ void defineNumberNodes(Api& api);
 // Layouts, scrollers and view containers.
 
 // Platform bridges.
+void defineDialogs(Api& api);
+void defineIdleBridges(Api& api);
 
 }  // namespace binding

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 
@@ -13,8 +12,8 @@ int QXRandomUtils::getRandom(int min, int max) {
     return static_cast<int>(std::min<std::int64_t>(min + (width ? drawn % width : drawn), INT_MAX));
 }
 
-unsigned QXRandomUtils::sedRand(unsigned seed) {
+std::int64_t QXRandomUtils::sedRand(std::int64_t seed) {
     if (seed == 0) seed = static_cast<unsigned>(std::time(nullptr));
-    std::srand(seed);
+    std::srand(static_cast<unsigned>(seed));
     return seed;
 }

@@ -14,6 +14,7 @@
 #include <regex>
 #include <set>
 
+#include "services/resource/stored_file.h"
 #include "support/assets.h"
 #include "support/clock.h"
 #include "support/files.h"
@@ -93,6 +94,11 @@ int addAsset(lua_State* state) {
     return 0;
 }
 
+/// stored(source): the content of a script as the packer stores it.
+int stored(lua_State* state) {
+    return pushText(state, std::string(asText(*encodeStoredFile(asBytes(textAt(state, 1))))));
+}
+
 /// png(width, height, r, g, b, a = 255): the content of a picture of one colour.
 int png(lua_State* state) {
     const auto byte = [&](int index) {
@@ -159,6 +165,7 @@ constexpr luaL_Reg helpers[] = {
     {"tap", tap},
     {"colorAt", colorAt},
     {"addAsset", addAsset},
+    {"stored", stored},
     {"png", png},
     {"addBlockFont", addBlockFont},
     {"scratchFolder", scratchFolder},

@@ -15,6 +15,11 @@ inline constexpr struct EchoOption {
     void applyTo(Entry& entry) const { entry.echoes = true; }
 } Echo;
 
+/// The script holds the new object that is answered until it collects it, as with `new_local`.
+inline constexpr struct KeptOption {
+    void applyTo(Entry& entry) const { entry.making = Entry::Making::collected; }
+} Kept;
+
 /// The values that the last parameters take when they are omitted.
 class Defaults {
 public:
