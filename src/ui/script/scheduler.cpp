@@ -11,10 +11,6 @@ namespace {
 
 constexpr float tickInterval = 0.5F;
 
-std::int64_t currentSecond() {
-    return QXMSUtils::getMillisecond() / 1000;
-}
-
 }  // namespace
 
 void QXScheduleScriptEntry::init(int handler, int seconds, bool repeats) {
@@ -27,10 +23,7 @@ void QXScheduleScriptEntry::init(int handler, int seconds, bool repeats) {
 }
 
 void QXScheduleScriptEntry::update(float /*elapsed*/) {
-    tickAt(currentSecond());
-}
-
-void QXScheduleScriptEntry::tickAt(std::int64_t second) {
+    const std::int64_t second = QXMSUtils::getMillisecond() / 1000;
     const auto isSpent = [&] { return !repeat && fireCount > 0; };
     if (lastFireSecond == notStarted) lastFireSecond = second;
     if (isSpent()) markedForDelete();
@@ -93,15 +86,11 @@ void QXScheduler::unscheduleAll() {
     removeMarkedEntries();
 }
 
-void QXScheduler::update(float /*elapsed*/) {
-    tickAt(currentSecond());
-}
-
-void QXScheduler::tickAt(std::int64_t second) {
+void QXScheduler::update(float elapsed) {
     removeMarkedEntries();
     const engine::Ref held = this;
     const engine::HeldSnapshot<QXScheduleScriptEntry> due(entries);
-    for (auto i = due.size(); i-- > 0;) due[i]->tickAt(second);
+    for (auto i = due.size(); i-- > 0;) due[i]->update(elapsed);
 }
 
 void QXScheduler::removeMarkedEntries() {

@@ -18,10 +18,9 @@ public:
     bool canBeDeleted() const { return isMarkedForDelete; }
     void markedForDelete() { isMarkedForDelete = true; }
 
-    void update(float elapsed) override;
     /// The first tick starts the timer. Each later one calls it once for every interval that has
     /// gone by, so that a game that was paused catches up.
-    void tickAt(std::int64_t second);
+    void update(float elapsed) override;
 
 private:
     static constexpr std::int64_t notStarted = -1;
@@ -47,9 +46,8 @@ public:
     void unscheduleScriptEntry(unsigned handler);
     void unscheduleAll();
 
+    /// One tick of every timer, the newest first.
     void update(float elapsed) override;
-    /// One tick of every timer, the newest first, at a time in seconds since 1970.
-    void tickAt(std::int64_t second);
 
 private:
     class Ticker;
