@@ -28,7 +28,7 @@ packages_in() {
 install_servers() {
     local folder=tools/servers
     command -v node >/dev/null || install_packages nodejs
-    [ "$folder/package-lock.json" -nt "$folder/node_modules/.package-lock.json" ] || return 0
+    [ ! -f "$folder/node_modules/.package-lock.json" ] || return 0  # npm writes it last.
     command -v npm >/dev/null || install_packages npm
     (cd "$folder" && npm ci --loglevel=error)
 }

@@ -71,9 +71,9 @@ int main(int count, char** arguments) {
     // The GL thread. The JVM cannot guard the stack of a process's first thread.
     std::thread([=] {
         const int status = runHost({arguments + 1, arguments + count});
-        // A phone ends the process without ceremony too. Exit handlers would take the libraries
-        // away from under the transfers that are still running.
+        // A phone ends the process without ceremony too. A full exit would take the libraries
+        // away from under the JVM's threads; a quick one only lets the transfers tidy up.
         std::fflush(nullptr);
-        std::_Exit(status);
+        std::quick_exit(status);
     }).join();
 }

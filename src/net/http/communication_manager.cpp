@@ -14,9 +14,11 @@ CommunicationManager* CommunicationManager::instance() {
 
 bool CommunicationManager::init() {
     if (!Transfer::initLibrary()) return false;
-    std::atexit([] {
+    const auto stopWorkers = [] {
         for (CommunicationWorker& worker : instance()->m_workers) worker.stop();
-    });
+    };
+    std::atexit(stopWorkers);
+    std::at_quick_exit(stopWorkers);  // A download that is stopped removes its temporary file.
     return std::ranges::all_of(m_workers, &CommunicationWorker::start);
 }
 
