@@ -49,6 +49,9 @@ void defineGame(Api& api) {
     defineNumberNodes(api);
 
     // Movie clips and buttons.
+    defineMovieClips(api);
+    defineButton(api);
+    defineMovieClipFactory(api);
 
     // Layouts, scrollers and view containers.
 

@@ -46,6 +46,9 @@ void defineTextNodes(Api& api);
 void defineNumberNodes(Api& api);
 
 // Movie clips and buttons.
+void defineMovieClips(Api& api);
+void defineButton(Api& api);
+void defineMovieClipFactory(Api& api);
 
 // Layouts, scrollers and view containers.
 

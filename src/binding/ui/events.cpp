@@ -1,6 +1,7 @@
 #include "binding/tables.h"
 #include "engine/core/dispatcher_registry.h"
 #include "engine/sprite/sprite.h"
+#include "movieclip/display/base_button.h"
 #include "ui/event/dispatcher_center.h"
 #include "ui/text/text_node.h"
 #include "ui/touch/touch_delegate.h"
@@ -116,6 +117,9 @@ void defineTouch(Api& api) {
         .method("getPTouch", &QXTouchEvent::getPTouch)
         .method("getNodeTarget", &QXTouchEvent::getNodeTarget)
         .method("getSpriteTarget", &QXTouchEvent::getSpriteTarget)
+        .method("getSimpleSpriteTarget", &QXTouchEvent::getSimpleSpriteTarget)
+        .method("getMovieClipTarget", &QXTouchEvent::getMovieClipTarget)
+        .method("getButtonTarget", &QXTouchEvent::getButtonTarget)
         .method("getTextTarget", &QXTouchEvent::getTextTarget)
         .method("getTouchLocation", &QXTouchEvent::getTouchLocation)
         .method("getTouchLocationLocal", &QXTouchEvent::getTouchLocationLocal, OrNil{1});

@@ -96,7 +96,7 @@ void QXSimpleSprite::placeElement(const QXMovieClipElementInfo& info, const Moti
         }
         attach(element.getDisplayNode(), z);
     } else if (SymbolInstanceInfo* const made = createInstance(info)) {
-        // Timelines are timed to this: outside a tween, the first reuse restarts a nested clip.
+        // Outside a tween the first reuse restarts a nested clip, which content may be timed to.
         made->needReset = !motion;
         attach(made->element->getDisplayNode(), z);
         if (motion) tween(*made->element);
