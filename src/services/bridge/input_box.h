@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "platform/java_side.h"
+#include "platform/log.h"
 
 /// Describes a text-input dialog. The codes go to the Java side unchecked.
 class QXInputBox : public engine::Object {
@@ -36,7 +37,11 @@ public:
     }
 
     /// Opens one more dialog each time.
-    void show() const { platform::java().showInputBox(request); }
+    void show() const {
+        for (const auto& button : request.buttons)
+            platform::log("\n\n%s\n\n", button.title.c_str());
+        platform::java().showInputBox(request);
+    }
 
 private:
     platform::InputBoxRequest request{.title = "Title",
