@@ -17,6 +17,12 @@ set(CMAKE_COMPILE_WARNING_AS_ERROR ${ULVO_WERROR})
 # Fused multiply-adds round differently, and floats must agree between x86-64 and ARM.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 
+if(ULVO_SANITIZE)
+    set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1 -D_GLIBCXX_ASSERTIONS")
+    add_compile_options(-fsanitize=${ULVO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${ULVO_SANITIZE})
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let every checkout on a machine share one cache.

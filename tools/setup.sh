@@ -50,3 +50,10 @@ build() {
     configure build
     cmake --build build -j "$jobs" "$@"
 }
+
+# run_tests FOLDER [CTEST OPTION...]
+run_tests() {
+    local folder=$1
+    shift
+    ctest --test-dir "$folder" -j "$jobs" --progress --output-on-failure --no-tests=error "$@"
+}
