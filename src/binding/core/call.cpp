@@ -38,7 +38,7 @@ bool matches(lua_State* state, int index, const Parameter& parameter) {
     }
 }
 
-bool matches(lua_State* state, const Entry& entry) {
+[[gnu::noinline]] bool matches(lua_State* state, const Entry& entry) {
     int index = firstIndexOf(entry);
     if (lua_gettop(state) >= index + std::ssize(entry.parameters)) return false;
     for (const Parameter& parameter : entry.parameters) {
@@ -107,7 +107,7 @@ int Call::enter(lua_State* state) {
     return (entry->result.kind == Kind::none ? 0 : 1) + (entry->echoes ? call.pushEchoes() : 0);
 }
 
-inline void Call::readSelf() {
+[[gnu::always_inline]] inline void Call::readSelf() {
     self.record = nullptr;
     if (entry.role != Entry::Role::method) return;
     const Box* box = toBox(state, 1);
@@ -119,7 +119,7 @@ inline void Call::readSelf() {
     (pinned[pinCount++] = self.record)->pin();
 }
 
-inline void Call::readArguments() {
+[[gnu::always_inline]] inline void Call::readArguments() {
     bool takesIds = false;
     int index = firstIndexOf(entry);
     Slot* slot = arguments.data();

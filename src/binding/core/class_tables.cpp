@@ -61,12 +61,6 @@ bool findInClasses(lua_State* state, int holder, auto isFound) {
     return false;
 }
 
-/// Whether the subject's peer is on top. Only an object that a script gave fields has one.
-bool pushPeer(lua_State* state) {
-    lua_getfenv(state, subject);
-    return !lua_rawequal(state, -1, TOLUA_NOPEER) && lua_istable(state, -1);
-}
-
 void rememberOwner(lua_State* state, int holder) {
     // Whoever calls a class's metamethod by hand must not teach it another class's names.
     if (lua_istable(state, subject) || !lua_getmetatable(state, subject)) return;
@@ -130,8 +124,10 @@ int storeInTable(lua_State* state) {
     return 1;
 }
 
+/// An object gets its peer table with the first field that a script gives it.
 void storeInPeer(lua_State* state) {
-    if (!pushPeer(state)) {
+    lua_getfenv(state, subject);
+    if (lua_rawequal(state, -1, TOLUA_NOPEER)) {
         lua_newtable(state);
         lua_pushvalue(state, -1);
         lua_setfenv(state, subject);
@@ -152,7 +148,7 @@ int writeField(lua_State* state) {
         return true;
     });
     if (isVariable) return 0;
-    if (lua_type(state, subject) != LUA_TUSERDATA) return storeInTable(state);
+    if (!toBox(state, subject)) return storeInTable(state);
     storeInPeer(state);
     return 0;
 }

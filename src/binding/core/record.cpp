@@ -20,18 +20,15 @@ Records& records() {
 
 std::uint32_t lastIdInUse = 0;
 
-std::int32_t handleIdOf(const engine::Object& object) {
-    return static_cast<std::int32_t>(object.objectId);
-}
-
 }  // namespace
 
 Record::Ref Record::of(engine::Object& object) {
-    object.scriptHandleId = handleIdOf(object);
+    object.scriptHandleId = static_cast<std::int32_t>(object.objectId);
     Record*& record = records().byHandleId[object.scriptHandleId];
     if (!record) {
         record = new Record;
         record->object = &object;
+        record->handleId = object.scriptHandleId;
     }
     return record;
 }
@@ -93,14 +90,20 @@ void Record::discard() {
 void Record::discardObject(bool hadReference) {
     engine::Object* const discarded = object;
     const std::uint32_t ownCount = (hadReference ? 1 : 0) + (discarded->isManaged() ? 1 : 0);
-    if (discarded->getRetainCount() <= ownCount) {
-        markDead();
-        // Destructors call scripts, which cannot run while a script error is on its way up.
-        const bool isIdle =
-            pins == 0 && discarded->objectId > lastIdInUse && std::uncaught_exceptions() == 0;
-        if (isIdle) return discarded->destroy();
+    if (discarded->getRetainCount() > ownCount) {
+        if (hadReference) discarded->release();
+        return;
+    }
+    markDead();
+    // Destructors call scripts, which cannot run while a script error is on its way up.
+    if (pins == 0 && discarded->objectId > lastIdInUse && std::uncaught_exceptions() == 0) {
+        return discarded->destroy();
     }
     if (hadReference) discarded->release();
+    // The script may reach it again, under a record that knows nothing of these pins. With a second
+    // reference in the pool it then counts as held.
+    discarded->retain();
+    discarded->autorelease();
 }
 
 void Record::handOver() {
@@ -123,7 +126,7 @@ void Record::releaseLast() {
 }
 
 void Record::markDead() {
-    if (object) records().byHandleId.erase(handleIdOf(*std::exchange(object, nullptr)));
+    if (std::exchange(object, nullptr)) records().byHandleId.erase(handleId);
     isAlive = false;
     isCollected = false;
     references = 0;

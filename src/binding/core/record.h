@@ -77,6 +77,7 @@ private:
     bool isCollected = false;
 
     engine::Object* object = nullptr;
+    std::int32_t handleId = 0;
     Block block{nullptr, nullptr};
 
     const void* lentAddress = nullptr;
