@@ -3,14 +3,12 @@ package com.vostrel.engine;
 import java.awt.Color;
 import java.awt.Font;
 import java.awt.Graphics2D;
+import java.awt.RenderingHints;
 import java.awt.font.FontRenderContext;
-import java.awt.font.LineBreakMeasurer;
 import java.awt.font.LineMetrics;
-import java.awt.font.TextAttribute;
-import java.awt.font.TextLayout;
 import java.awt.image.BufferedImage;
 import java.awt.image.DataBufferInt;
-import java.text.AttributedString;
+import java.text.BreakIterator;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
@@ -38,13 +36,13 @@ final class TextBitmaps {
         LineMetrics metrics = font.getLineMetrics(text, SMOOTH);
         int lineHeight = (int) Math.ceil(metrics.getHeight());
         int maxLines = (height > 0 ? height - 1 : MAX_SIDE) / lineHeight + 1;
-        List<TextLayout> lines = wrap(text, font, width > 0 ? width : Float.MAX_VALUE, maxLines);
+        List<String> lines = wrap(text, font, width > 0 ? width : Integer.MAX_VALUE, maxLines);
 
         int textHeight = lines.size() * lineHeight;
         if (height <= 0)
             height = textHeight;
         if (width <= 0)
-            width = text.isEmpty() ? 0 : widthOf(lines);
+            width = widestOf(lines, font);
         if (width < 1 || width > MAX_SIDE || height > MAX_SIDE)
             return null;
 
@@ -52,10 +50,9 @@ final class TextBitmaps {
         int spare = lines.size() > 1 ? Math.max(height - textHeight, 0) : height - textHeight;
         int baseline = offset(alignment >> 4, spare) + Math.round(metrics.getAscent());
         var image = new BufferedImage(width, height, BufferedImage.TYPE_INT_ARGB);
-        Graphics2D graphics = image.createGraphics();
-        graphics.setColor(Color.WHITE);
-        for (TextLayout line : lines) {
-            line.draw(graphics, offset(alignment, width - line.getVisibleAdvance()), baseline);
+        Graphics2D graphics = penFor(image, font);
+        for (String line : lines) {
+            graphics.drawString(line, offset(alignment, width - widthOf(line, font)), baseline);
             baseline += lineHeight;
         }
         graphics.dispose();
@@ -71,24 +68,58 @@ final class TextBitmaps {
         return named.canDisplayUpTo(text) < 0 ? named : new Font(Font.SANS_SERIF, Font.PLAIN, size);
     }
 
-    private static List<TextLayout> wrap(String text, Font font, float width, int maxLines) {
-        List<TextLayout> lines = new ArrayList<>();
-        for (String paragraph : text.split("\r?\n", -1)) {
-            // Nothing cannot be laid out; a blank is as invisible, and as high.
-            var styled = new AttributedString(paragraph.isEmpty() ? " " : paragraph);
-            styled.addAttribute(TextAttribute.FONT, font);
-            var measurer = new LineBreakMeasurer(styled.getIterator(), SMOOTH);
-            for (TextLayout line; (line = measurer.nextLayout(width)) != null;) {
-                lines.add(line);
+    private static Graphics2D penFor(BufferedImage image, Font font) {
+        Graphics2D graphics = image.createGraphics();
+        graphics.setColor(Color.WHITE);
+        graphics.setFont(font);
+        graphics.setRenderingHint(
+                RenderingHints.KEY_TEXT_ANTIALIASING, SMOOTH.getAntiAliasingHint());
+        graphics.setRenderingHint(
+                RenderingHints.KEY_FRACTIONALMETRICS, SMOOTH.getFractionalMetricsHint());
+        return graphics;
+    }
+
+    private static List<String> wrap(String text, Font font, int width, int maxLines) {
+        List<String> lines = new ArrayList<>();
+        for (String rest : text.split("\r?\n", -1)) {
+            do {
+                int length = firstLineLength(rest, font, width);
+                String line = rest.substring(0, length);
+                rest = rest.substring(length);
+                lines.add(rest.isEmpty() ? line : line.stripTrailing());
                 if (lines.size() == maxLines)
                     return lines;
-            }
+            } while (!rest.isEmpty());
         }
         return lines;
     }
 
-    private static int widthOf(List<TextLayout> lines) {
-        return (int) Math.ceil(lines.stream().mapToDouble(TextLayout::getAdvance).max().orElse(0));
+    /** Ends between words where it can, and has at least one character. Blanks may hang over. */
+    private static int firstLineLength(String text, Font font, int width) {
+        int end = 0;
+        for (float used = 0; end < text.length();) {
+            int next = text.offsetByCodePoints(end, 1);
+            used += widthOf(text.substring(end, next), font);
+            if (used > width && end > 0 && text.charAt(end) != ' ')
+                break;
+            end = next;
+        }
+        if (end == text.length())
+            return end;
+        BreakIterator breaks = BreakIterator.getLineInstance();
+        breaks.setText(text);
+        int lastBreak = breaks.isBoundary(end) ? end : breaks.preceding(end);
+        return lastBreak > 0 ? lastBreak : end;
+    }
+
+    private static float widthOf(String line, Font font) {
+        return (float) font.getStringBounds(line, SMOOTH).getWidth();
+    }
+
+    private static int widestOf(List<String> lines, Font font) {
+        float widest = 0;
+        for (String line : lines) widest = Math.max(widest, widthOf(line, font));
+        return (int) Math.ceil(widest);
     }
 
     /**
