@@ -17,6 +17,7 @@ import re
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -26,27 +27,25 @@ REPOSITORY = Path(__file__).resolve().parents[2]
 BUILD = Path(os.environ.get("ULVO_BUILD", REPOSITORY / "build"))
 HOST = BUILD / "bin/ulvo-host"
 TIMEOUT = 120
+STREAMS = ("stdout.txt", "stderr.txt")
 
 TRACE = "[java] "
 SCRIPT_ERROR = "[script error] "
-# A warning of -Xcheck:jni, with the stack that follows it.
-JNI_WARNING = re.compile(r"^(?:WARNING|Warning|FATAL ERROR)(?: in native method|: JNI|: SIG).*\n"
-                         r"(?:\t.*\n)*", re.MULTILINE)
-IN_JDK_FONTS = re.compile(r".*\n\tat sun\.font\.")
-
-
-def jni_warnings(output):
-    """All but those that the JDK's own font code earns."""
-    return [warning for warning in JNI_WARNING.findall(output) if not IN_JDK_FONTS.match(warning)]
+JNI_WARNING = re.compile(r"^(?:WARNING|Warning|FATAL ERROR)(?: in native method|: JNI|: SIG).*",
+                         re.MULTILINE)
+# The JDK's own font code earns these. The library calls only the functions that end in MethodA.
+OF_JDK_FONTS = re.compile(r".* without checking exceptions .* from Call(?!Static)\w+MethodV?")
+JVM_NOISE = re.compile(rf"^(?:Picked up JAVA_TOOL.*|{OF_JDK_FONTS.pattern}|\t(?:at|-) .*)\n", re.MULTILINE)
 
 
 class Run:
-    """What one run of the host wrote."""
+    """What a run of the host has written so far."""
 
-    def __init__(self, status, stdout, stderr):
-        self.status = status
-        self.stderr = re.sub(r"Picked up JAVA_TOOL_OPTIONS.*\n", "", stderr)  # The platform log.
-        self.lines = JNI_WARNING.sub("", stdout).splitlines()
+    def __init__(self, folder):
+        stdout, stderr = ((folder / name).read_text(errors="replace") for name in STREAMS)
+        self.stderr = JVM_NOISE.sub("", stderr)  # The platform log, and the host's complaints.
+        self.output = stdout + self.stderr
+        self.lines = stdout.splitlines()
         self.trace = [json.loads(line) for line in self._after(TRACE)]
         self.script_errors = self._after(SCRIPT_ERROR)
         self.printed = [line for line in self.lines if not line.startswith((TRACE, SCRIPT_ERROR))]
@@ -70,7 +69,7 @@ class GameTest(unittest.TestCase):
         self.data = self.folder / "data"
         self.environment = {name: value for name, value in os.environ.items()
                             if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
-        self.environment["JAVA_TOOL_OPTIONS"] = "-Xcheck:jni"
+        self.environment["JAVA_TOOL_OPTIONS"] = "-Xcheck:jni -XX:+DisplayVMOutputToStderr"
 
     def write(self, name, content):
         path = self.folder / name
@@ -107,20 +106,27 @@ class GameTest(unittest.TestCase):
         return self.start_host("game.apk", "--data", "data", *options)
 
     def start_host(self, *arguments):
-        process = subprocess.Popen([HOST, *arguments], cwd=self.folder, env=self.environment,
-                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, bufsize=0)
-        self.enterContext(process)
+        stdout, stderr = (self.enterContext(open(self.folder / name, "w")) for name in STREAMS)
+        process = self.enterContext(subprocess.Popen(
+            [HOST, *arguments], cwd=self.folder, env=self.environment, stdout=stdout, stderr=stderr))
         self.addCleanup(process.kill)
         return process
 
+    def await_line(self, line, times=1):
+        """Waits until the running host has printed a line so many times."""
+        deadline = time.monotonic() + TIMEOUT
+        while (run := Run(self.folder)).lines.count(line) < times:
+            self.assertLess(time.monotonic(), deadline, f"no {line!r} in:\n{run.output}")
+            time.sleep(0.05)
+
     def finish(self, process, status=0, allow_script_errors=False):
         """Waits for the host. Another status, a JNI warning or a script error fails the test."""
-        output = [text.decode(errors="replace") for text in process.communicate(timeout=TIMEOUT)]
-        run = Run(process.returncode, *output)
-        self.assertEqual(run.status, status, "".join(output))
-        self.assertEqual(jni_warnings(output[0]), [])
+        process.wait(TIMEOUT)
+        run = Run(self.folder)
+        self.assertEqual(process.returncode, status, run.output)
+        self.assertEqual(JNI_WARNING.findall(run.stderr), [])
         if not allow_script_errors:
-            self.assertFalse(run.script_errors, "".join(output))
+            self.assertFalse(run.script_errors, run.output)
         return run
 
     def open_display(self):

@@ -13,7 +13,8 @@ JavaVM* javaVM = nullptr;
 std::string describe(jthrowable exception) {
     const Local<jclass> type(env().GetObjectClass(exception));
     jmethodID toString = env().GetMethodID(type.get(), "toString", "()Ljava/lang/String;");
-    const Local<jstring> text(static_cast<jstring>(env().CallObjectMethod(exception, toString)));
+    const Local<jstring> text(
+        static_cast<jstring>(env().CallObjectMethodA(exception, toString, nullptr)));
     env().ExceptionClear();
     return toText(text.get()).value_or("an exception");
 }
