@@ -47,18 +47,16 @@ class Dialogs(GameTest):
 
 class Calls(GameTest):
     def test_leave_no_local_reference_behind(self):
-        # The checking JVM warns when one native call piles up a few dozen.
+        # All in one native call, with far more than the heap holds going in and coming out.
+        self.environment["JAVA_TOOL_OPTIONS"] += " -Xmx32m"
         self.pack("""
-            local box = QXInputBox()
-            for i = 1, 100 do
-                PlatformTool:doAction("{}")
-                decryptFile("release/script/prelude.lua")
-                QXTextNode:node("text " .. i, "Arial", 10)
-                box:addButton("button", print)
-                box:show()
+            local fontName = ("x"):rep(2 ^ 20)
+            for _ = 1, 64 do
+                decryptFile("static/large")
+                QXTextNode:node("text", fontName, -1)
             end
-        """)
-        self.assertEqual(len(self.play().calls("inputBox")), 100)
+        """, {"static/large": bytes(2**20)})
+        self.assertNotIn("OutOfMemoryError", self.play().stderr)
 
     def test_a_method_that_is_missing_or_throws_gives_the_default(self):
         sources = [
