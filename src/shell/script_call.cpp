@@ -13,6 +13,8 @@ namespace {
 /// The interpreter limits nested native calls for each coroutine alone, and counts neither our
 /// frames nor the engine's. The GL thread has about a megabyte.
 constexpr std::uintptr_t nativeStackBudget = std::uintptr_t{512} * 1024;
+/// The error hook gets this much more, or it would never hear that the budget ran out.
+constexpr std::uintptr_t errorHookReserve = std::uintptr_t{32} * 1024;
 
 int depth = 0;
 std::uintptr_t outermostFrame = 0;
@@ -44,8 +46,9 @@ bool ScriptCall::isAnyRunning() {
 
 bool ScriptCall::hasRoom() {
     if (!state) return false;
+    const std::uintptr_t budget = nativeStackBudget + (operation ? 0 : errorHookReserve);
     const bool fits =
-        currentFrame() + nativeStackBudget > outermostFrame && lua_checkstack(state, LUA_MINSTACK);
+        currentFrame() + budget > outermostFrame && lua_checkstack(state, LUA_MINSTACK);
     if (!fits && operation) host.log_lua_error_message(operation, code, "C stack overflow");
     return fits;
 }
