@@ -54,6 +54,10 @@ void defineGame(Api& api) {
     defineMovieClipFactory(api);
 
     // Layouts, scrollers and view containers.
+    defineLayouts(api);
+    defineGridScroller(api);
+    defineLazyScrollers(api);
+    defineViewContainers(api);
 
     // Platform bridges.
     defineDialogs(api);

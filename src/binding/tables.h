@@ -51,6 +51,10 @@ void defineButton(Api& api);
 void defineMovieClipFactory(Api& api);
 
 // Layouts, scrollers and view containers.
+void defineLayouts(Api& api);
+void defineGridScroller(Api& api);
+void defineLazyScrollers(Api& api);
+void defineViewContainers(Api& api);
 
 // Platform bridges.
 void defineDialogs(Api& api);

@@ -79,11 +79,10 @@ void QXScroller::addItem(Node* item, int index) {
 }
 
 void QXScroller::addItems(Array* items, int index) {
-    if (!items) return;
+    if (!items || items == scrollerItems) return;
     const int count = scrollerItems->getCount();
     int next = index == -1 ? count : std::clamp(index, 0, count);
-    // A copy, since `items` may be the very array that grows.
-    for (const auto& item : *items->copy()) {
+    for (const auto& item : *items) {
         if (insertItem(dynamic_cast<Node*>(item.get()), next)) ++next;
     }
     refreshPositions();

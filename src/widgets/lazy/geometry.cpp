@@ -65,8 +65,9 @@ float QXScrollerWithDelayInit::getScrollDistanceNearestAndCanPassBoundCheck(floa
     RectF lastRect;
     getElementRect(getActualElement(last), lastRect);
     const float pass = allowPass ? passBoundDistance : 0;
-    const float least = 0 - pass;
-    const float most = getSlotTravel(last) + axis.of(lastRect.size) - axis.of(view->size) + pass;
+    const float least = 0 - pass - boundStartPadding;
+    const float length = getSlotTravel(last) + axis.of(lastRect.size);
+    const float most = length - axis.of(view->size) + boundEndPadding + pass;
 
     const float travel = axis.backward(distance);
     if (travel < least) return axis.backward(least);

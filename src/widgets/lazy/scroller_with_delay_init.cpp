@@ -8,9 +8,6 @@ using namespace engine;
 namespace {
 
 constexpr int behindEverySlot = -2147483647;
-// In view lengths per second, and per second squared.
-constexpr float maxSpeedSizeFactor = 3;
-constexpr float dampingSizeFactor = 1;
 
 }  // namespace
 
@@ -44,8 +41,10 @@ bool QXScrollerWithDelayInit::setVisibleRect(const RectF& rect, int x, int y, in
             addChild(bgNodeForTouchHit, behindEverySlot);
         }
         topBase = rect.size.height;
-        allowMaxMoveSpeed = maxSpeedSizeFactor * getAxis().of(rect.size);
-        damping = dampingSizeFactor * getAxis().of(rect.size);
+        if (isAutoSpeedBySize) {
+            allowMaxMoveSpeed = maxSpeedSizeFactor * getAxis().of(rect.size);
+            damping = dampingSizeFactor * getAxis().of(rect.size);
+        }
     }
     offsetX = static_cast<float>(x);
     offsetY = static_cast<float>(y);

@@ -156,6 +156,14 @@ protected:
     int scrollIndex = -1;
     bool isMustStopAtFxiedIndex = false;
 
+    // For a kind of scroller to tune.
+    bool isAutoSpeedBySize = true;  ///< The next two, in lengths of the view, set the speeds.
+    float maxSpeedSizeFactor = 3;
+    float dampingSizeFactor = 1;
+    float boundStartPadding = 0;
+    float boundEndPadding = 0;
+    float passBoundDistance = 80;  ///< How far a coast may overshoot.
+
 private:
     /// Both ends belong to it.
     struct SlotRange {
@@ -167,7 +175,6 @@ private:
     };
 
     static constexpr float nearestSlot = -0.5F;  ///< As a `fav`.
-    static constexpr float passBoundDistance = 80;
 
     void onMeasured() override;
     void completePositions(bool recompute = false);
