@@ -2,6 +2,7 @@
 
 import struct
 import zlib
+from collections import Counter
 
 BLACK, WHITE = (0, 0, 0), (255, 255, 255)
 RED, GREEN, BLUE = (255, 0, 0), (0, 255, 0), (0, 0, 255)
@@ -36,6 +37,20 @@ class Picture:
 
     def at(self, x, y):
         return tuple(self.rows[y][3 * x:3 * x + 3])
+
+    def worst_tile(self, other, top=0, side=16):
+        """The greatest mean difference of a channel in any square tile from row `top` on, and that
+        tile's corner."""
+        assert (self.width, self.height) == (other.width, other.height)
+        sums = Counter({(0, top): 0})
+        for y in range(top, self.height):
+            if self.rows[y] == other.rows[y]:
+                continue
+            differences = [abs(a - b) for a, b in zip(self.rows[y], other.rows[y])]
+            for x in range(0, self.width, side):
+                sums[x, y - y % side] += sum(differences[3 * x:3 * (x + side)])
+        [(corner, total)] = sums.most_common(1)
+        return total / (3 * side * side), corner
 
     def ink(self):
         """(left, top, right, bottom) around all that is not black, the last two exclusive; None

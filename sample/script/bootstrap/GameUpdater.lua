@@ -1,11 +1,20 @@
--- The first script that the library runs.
+-- The first script that the library runs. A live game would fetch its updates here; this one
+-- prepares the library and starts at once.
+require "runtime.callbacks"
+require "runtime.application"
+
+local Home = require "view.home"
+local Player = require "game.player"
+local Server = require "game.server"
+
+require("view.assets").load()
 
 local scene = Scene:create()
-local window = Director:instance():getWindowSize()
-scene:addChild(ColorLayer:create(ColorRGBA8(24, 40, 72, 255), window.width, window.height))
+scene:addChild(QXTouchDelegate:instance())
 
-local title = QXTextNode:node("Ulvo", "Arial", 48)
-title:setPosition(window.width / 2, window.height / 2)
-scene:addChild(title)
-
+local server = Server.new()
+local home = Home.new(Player.new(), server)
+scene:addChild(home.node)
 Director:instance():runScene(scene)
+
+server:connect(function(text) home:notify(text) end)
