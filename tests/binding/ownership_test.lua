@@ -215,16 +215,16 @@ function Case.FinalisersMayDeleteAndFailInTheMiddleOfACall()
             probe:delete()
         end
     end
+    local function round(index)
+        probe = NodeProbe()
+        if index % 50 == 1 then arm() end
+        probe:listen({}, function() return probe:getBoundRect().size.width end)
+        probe:fire()
+    end
     collectgarbage("setpause", 0)
     collectgarbage("setstepmul", 2000)
-    for index = 1, 3000 do
-        pcall(function()
-            probe = NodeProbe()
-            if index % 50 == 1 then arm() end
-            probe:listen({}, function() return probe:getBoundRect().size.width end)
-            probe:fire()
-        end)
-    end
+    -- Nothing is allocated between the rounds, where a failing finaliser would go uncaught.
+    for index = 1, 3000 do pcall(round, index) end
     probe = nil
     Test.takeErrors()
     collectgarbage()
