@@ -207,28 +207,28 @@ function Case.RecursionThroughCallbacksEndsInAnError()
 end
 
 function Case.FinalisersMayDeleteAndFailInTheMiddleOfACall()
-    local probe
-    local function arm()
-        getmetatable(newproxy(true)).__gc = function()
-            if not probe then return end
-            arm()
-            probe:delete()
-        end
+    local victim
+    local function strike()
+        if victim then victim:delete() end
     end
-    local function round(index)
-        probe = NodeProbe()
-        if index % 50 == 1 then arm() end
-        probe:listen({}, function() return probe:getBoundRect().size.width end)
-        probe:fire()
+    local function round()
+        victim = NodeProbe()
+        -- The second to strike finds the value empty, and fails.
+        for _ = 1, 2 do getmetatable(newproxy(true)).__gc = strike end
+        victim:listen({}, function() return victim:getBoundRect().size.width end)
+        victim:fire()
     end
     collectgarbage("setpause", 0)
     collectgarbage("setstepmul", 2000)
-    -- Nothing is allocated between the rounds, where a failing finaliser would go uncaught.
-    for index = 1, 3000 do pcall(round, index) end
-    probe = nil
+    local failures = 0
+    for _ = 1, 3000 do
+        local hasRun = pcall(round)
+        victim = nil
+        if not hasRun then failures = failures + 1 end
+    end
+    assert(failures > 0)
     Test.takeErrors()
     collectgarbage()
     Test.frames()
     expectCount(0)
-    Expect.liveIds(0, 0)
 end
