@@ -1,3 +1,4 @@
+#include "engine/core/release_pool.h"
 #include "listener.h"
 #include "support/allocations.h"
 #include "support/matchers.h"
@@ -88,8 +89,11 @@ TEST_F(Dispatcher, SkipsTheRestOnlyWhenStoppedImmediately) {
     EXPECT_EQ(send(), "ab");
 }
 
-TEST_F(Dispatcher, SurvivesBeingDestroyedByAListener) {
-    add('a', 0, [&](QXEvent&) { dispatcher.leak()->destroy(); });
+TEST_F(Dispatcher, FinishesADispatchInWhichItsLastHolderLetsGo) {
+    add('a', 0, [&](QXEvent&) {
+        const engine::PoolClearingScope withoutDeferring;
+        dispatcher = nullptr;
+    });
     add('b');
     EXPECT_EQ(send(), "ab");
 }
