@@ -43,6 +43,13 @@ void defineConstants(Api& api) {
     api.constant("APP_NETWORK_3G", APP_NETWORK_3G);
 }
 
+void declareIdKinds(Api& api) {
+    // No value of these types ever reaches a script.
+    api.declare<Function>("QX_LUA_FUNCTION");
+    api.declare<Target>("QX_LUA_FUNCTION_TARGET");
+    api.declare<Event>("QX_LUA_EVENT");
+}
+
 void defineValueFactories(Api& api) {
     api.global("createBlendFunc", [](unsigned source, unsigned destination) {
         return BlendFactors{source, destination};

@@ -17,6 +17,7 @@ void defineEngine(Api& api) {
 
 void defineGame(Api& api) {
     defineConstants(api);
+    declareIdKinds(api);
     defineValueFactories(api);
 
     // Network.

@@ -14,6 +14,7 @@ void defineActions(Api& api);
 
 // Globals.
 void defineConstants(Api& api);
+void declareIdKinds(Api& api);
 void defineValueFactories(Api& api);
 
 // Network.

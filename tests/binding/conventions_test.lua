@@ -136,6 +136,19 @@ function Case.FieldsOfAScriptLiveInThePeerAndComeFirst()
     tolua.inherit(wrapper, node)
     Node.setTag(wrapper, 4)
     Expect.equal(node:getTag(), 4)
+
+    local logger = QXFileLogger()
+    tolua.inherit(wrapper, logger)
+    assert(rawequal(tolua.cast(wrapper, "QXLogger"), logger))
+end
+
+function Case.APeerThatFallsBackOnAClassHidesNoInheritedVariable()
+    local clip = QXMovieClip()
+    tolua.setpeer(clip, setmetatable({}, { __index = QXMovieClip }))
+    clip.intData = 3
+    Expect.equal({ clip.intData, QXMovieClip.isNotUseRenderGrey, QXMovieClip.intData },
+        { 3, false })
+    Expect.error("accessing variable 'intData'", function() return QXBaseNode.intData end)
 end
 
 function Case.ClassTablesCanBeChangedAtAnyTime()

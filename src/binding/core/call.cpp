@@ -96,6 +96,14 @@ void Call::pushFunction(lua_State* state, const Entry& entry) {
     lua_pushcclosure(state, enter, 1);
 }
 
+bool Call::isMethod(lua_State* state, int index) {
+    if (lua_tocfunction(state, index) != enter) return false;
+    lua_getupvalue(state, index, 1);
+    const auto* const entry = static_cast<const Entry*>(lua_touserdata(state, -1));
+    lua_pop(state, 1);
+    return entry->role == Entry::Role::method;
+}
+
 int Call::enter(lua_State* state) {
     const auto* entry = static_cast<const Entry*>(lua_touserdata(state, lua_upvalueindex(1)));
     while (entry->previous && !matches(state, *entry)) entry = entry->previous;

@@ -27,6 +27,8 @@ public:
 
     /// Pushes the script function of an entry and the variants before it.
     static void pushFunction(lua_State* state, const Entry& entry);
+    /// Whether the value is the script function of an entry that needs an object as `self`.
+    static bool isMethod(lua_State* state, int index);
 
     Call(const Call&) = delete;
     Call& operator=(const Call&) = delete;

@@ -3,6 +3,7 @@
 #include <tolua++.h>
 
 #include "binding/core/box.h"
+#include "binding/core/call.h"
 
 namespace binding {
 namespace {
@@ -73,6 +74,13 @@ void rememberOwner(lua_State* state, int holder) {
     lua_pop(state, 1);
 }
 
+/// Whether the getter on top is of a base's instance variable, and the subject no object. A peer
+/// table that falls back on a class must get nil then, so that its object is asked next.
+bool lacksObject(lua_State* state, int holder) {
+    return !toBoxOrInherited(state, subject) && !lua_rawequal(state, subject, holder) &&
+           Call::isMethod(state, -1);
+}
+
 int lookUp(lua_State* state) {
     constexpr int holder = 3;
     const bool isFound = findInClasses(state, holder, [&] {
@@ -80,7 +88,7 @@ int lookUp(lua_State* state) {
             rememberOwner(state, holder);
             return true;
         }
-        if (!pushAccessor(state, holder, getters)) return false;
+        if (!pushAccessor(state, holder, getters) || lacksObject(state, holder)) return false;
         lua_pushvalue(state, subject);
         lua_call(state, 1, 1);
         return true;

@@ -41,8 +41,12 @@ int cast(lua_State* state) {
     if (!type || !box || box->isEmpty()) return 1;
 
     const Record::Ref record = box->record;
-    if (box->type->isA(*type) && toBox(state, 1)) {
+    if (box->type->isA(*type)) {
         lua_pushvalue(state, 1);
+        if (lua_istable(state, 1)) {
+            lua_pushstring(state, instanceKey);
+            lua_rawget(state, 1);
+        }
     } else if (record->getObject() && type->fromObject) {
         if (void* const address = type->fromObject(record->getObject())) {
             pushBox(state, *record, *type, address);
