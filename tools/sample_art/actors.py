@@ -3,7 +3,7 @@
 import math
 
 import people
-from pen import (GOLD, GREEN, INK, RED, STEEL, TEAL, WHITE, WOOD, box, drawn, oval, star)
+from pen import GOLD, GREEN, INK, RED, STEEL, TEAL, WHITE, WOOD, box, drawn, oval, star
 from timeline import Clip, Particles, Picture, Symbol, still, tween
 
 

@@ -2,7 +2,7 @@
 
 import random
 
-from pen import CREAM, GOLD, RED, TEAL, WHITE, box, drawn, mix, oval, star
+from pen import CREAM, GOLD, INK, RED, TEAL, WHITE, box, drawn, mix, oval, star
 
 
 def hills(pen, y, heights, paint, width=400):
@@ -85,12 +85,12 @@ def backdrop(pen):
     sky = ("#141138", "#1a1648", "#231d5a", "#32266f", "#553691", "#b25c9e", "#ffa08c", "#ffd9a0")
     pen.fill(box(0, -115, 400, 410), sky)
     stars(pen, 150, 400, -320, -10)
-    for x, y, scale in ((-130, -16, 0.9), (136, -2, 0.7), (10, 12, 0.55)):
+    for x, y, scale in ((-44, -14, 0.8), (150, -24, 0.7), (34, 14, 0.5)):
         cloud(pen, x, y, scale, "#ffd0e024")
-    for x, height in ((-176, 84), (140, 90), (-40, 58), (50, 70)):
+    for x, height in ((-128, 96), (176, 80), (-50, 66), (36, 54)):
         mountain(pen, x, 90, height, ("#7d56a6", "#c0769f"), "#ffd9d9c0")
-    castle(pen, -96, 68, 0.72, "#4d3d88", "#38296e")
-    hills(pen, 104, (22, 34, 16, 18, 26), ("#4d3d88", "#2c3470"))
+    castle(pen, 84, 68, 0.72, "#4d3d88", "#38296e")
+    hills(pen, 104, (26, 18, 16, 35, 22), ("#4d3d88", "#2c3470"))
     chance = random.Random(3)
     for x in range(-200, 201, 11):
         pine(pen, x + chance.uniform(-3, 3), 128, chance.uniform(22, 34) + abs(x) / 9, "#28356e")
@@ -98,7 +98,7 @@ def backdrop(pen):
     pen.fill(oval(0, 178, 150, 34), ("#8ab07a48", "#5f947020"))
     for x, y, height in ((-186, 150, 150), (-152, 132, 104), (190, 154, 160), (160, 134, 96)):
         pine(pen, x, y, height, "#1b4660")
-    with pen.at(92, 134, 0.72):
+    with pen.at(-74, 131, 0.6):
         tent(pen)
     for index in range(46):
         with pen.at(chance.uniform(-200, 200), chance.uniform(150, 262)):
@@ -161,7 +161,7 @@ def volcano(pen):
 
 def painting(pen, landscape):
     frame = box(0, 0, 248, 168, 10)
-    pen.line(frame, "#241a3d", 5)
+    pen.line(frame, INK, 5)
     with pen.inside(frame):
         landscape(pen)
     pen.line(frame, GOLD, 2)

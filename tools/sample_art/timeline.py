@@ -6,7 +6,7 @@ FRAME_RATE = 30
 
 
 def pair(x, y):
-    return f"{{{round(x, 2) + 0:g},{round(y, 2) + 0:g}}}"
+    return f"{{{round(x, 2):g},{round(y, 2):g}}}"
 
 
 def numbered(entries):
@@ -20,7 +20,7 @@ class Element:
     def at(self, x=0, y=0, turn=0, scale=(1, 1), alpha=1):
         return Element(**self.keys | {
             "position": pair(x * PIXELS_PER_POINT, y * PIXELS_PER_POINT), "scaleValue": pair(*scale),
-            "rotation": round(turn, 2) + 0, "alpha": round(100 * alpha)})
+            "rotation": round(turn, 2), "alpha": round(100 * alpha)})
 
 
 class Picture(Element):

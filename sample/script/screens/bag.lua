@@ -37,7 +37,7 @@ function bag.build(game, height)
 
     local size = SizeF(320, height - TITLE_HEIGHT)
     local window, rows = RectF(0, 0, size.width, size.height), math.floor(size.height / CELL)
-    grid = QXScroller:node(cells, window, false, rows, COLUMNS, CELL, CELL, MARGIN, 0, size)
+    grid = QXScroller:node(cells, window, false, rows, COLUMNS, CELL, CELL, MARGIN, -3, size)
     node:addChild(grid)
     ui.picture(node, "ledge", 160, size.height)
     return node, function() grid = nil end

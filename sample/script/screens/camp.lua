@@ -22,7 +22,7 @@ local function showReward(parent, x, y)
     ui.particles(effect, "sparks", 0, 0)
     local label = ui.gold(effect, "+" .. REWARD, 0, 0, 1)
     ui.animate(effect, 1, function(t)
-        label:setPosition(8, 80 - 50 * (1 - t) ^ 3)
+        label:setPosition(8, 85 - 40 * (1 - t) ^ 3)
         label:setAlpha(math.min(1, 4 * (1 - t)))
         if t == 1 then effect:removeFromParent(true) end
     end)
@@ -30,11 +30,11 @@ end
 
 function camp.build(game, height)
     local node = QXBaseNode:node()
-    ui.picture(node, "moon", 272, math.floor(height * 0.6) + 56)
+    ui.picture(node, "moon", 48, math.floor(height * 0.6) + 64)
     ui.title(node, "MOONLIT CAMP", 160, height - 26)
     ui.text(node, "月下营地 · 勇者的旅程从这里开始", 160, height - 50, { size = 12 })
 
-    ui.clip(node, "campfire", 50, 76)
+    ui.clip(node, "campfire", 42, 77)
     local slime = addActor(node, "slime", SLIME, 256, 74)
     local hero = addActor(node, "hero", HERO, 142, 72)
     ui.particles(node, "fireflies", 160, 130)

@@ -29,7 +29,7 @@ function roster.build(game, height)
     list:setFixedWidth(320)
     list:setFixedHeight(ROW_HEIGHT)
     list:setIsElementWithFixedSize(true)
-    list:setVisibleRect(RectF(0, 0, 320, height - TITLE_HEIGHT), 0, 0, 1)
+    list:setVisibleRect(RectF(0, 0, 320, height - TITLE_HEIGHT), 0, -3, 1)
     ui.supplySlots(list, function(index) return makeRow(game, index + 1) end)
     ui.picture(node, "ledge", 160, height - TITLE_HEIGHT)
     return node

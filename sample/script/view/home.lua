@@ -33,7 +33,7 @@ function Home.new(player, server)
     self.screenHeight = window.height - Header.HEIGHT - FOOTER_HEIGHT
 
     addBackdrop(self.node, window)
-    local dusk = ColorRGBA8(22, 17, 54, 205)
+    local dusk = ColorRGBA8(22, 17, 54, 218)
     self.veil = ui.add(self.node, ColorLayer:create(dusk, window.width, window.height), 0, 0)
     self.stage = ui.group(self.node, math.floor((window.width - SCREEN_WIDTH) / 2), FOOTER_HEIGHT)
     self.notice = Notice.new(self.node, window.width / 2, window.height - Header.HEIGHT - 26)

@@ -100,6 +100,8 @@ function ui.supplySlots(scroller, makeSlot)
     scroller:setLuaElementInVisibleNotifyCallback(0, function(index)
         scroller:removeElementByIndex(index, false, false)
     end)
+    -- Left to itself it looks one move late, and a finger that jumps and rests would leave a gap.
+    ui.listen(scroller, "EVT_SCROLLER_MOVE", function() scroller:checkAndRequestElements(false) end)
     scroller:refresh()
 end
 
