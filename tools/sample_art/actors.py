@@ -93,8 +93,10 @@ def hearth(pen):
 
 
 def flame(pen):
-    tongue = "M0 0 C-20 0 -17 -18 -10 -27 Q-9 -21 -6 -20 Q-8 -34 3 -44 Q3 -32 11 -24 C19 -14 17 0 0 0 Z"
-    for scale, paint in ((1, ("#ff5a47", "#ff9130")), (0.7, ("#ffb238", "#ffdd55")), (0.4, "#fff8d0")):
+    tongue = ("M0 0 C-20 0 -17 -18 -10 -27 Q-9 -21 -6 -20 Q-8 -34 3 -44 "
+              "Q3 -32 11 -24 C19 -14 17 0 0 0 Z")
+    paints = {1: ("#ff5a47", "#ff9130"), 0.7: ("#ffb238", "#ffdd55"), 0.4: "#fff8d0"}
+    for scale, paint in paints.items():
         with pen.at(scale=scale):
             pen.fill(tongue, paint)
 
@@ -216,15 +218,18 @@ def symbols():
             51,
             still(Picture("ground_shadow")),
             tween({0: blob, 15: blob.at(scale=(1.07, 0.91)), 30: blob,
-                   32: hurt.at(4, 0, scale=(1.25, 0.65)), 37: hurt.at(12, 14, turn=14, scale=(0.9, 1.1)),
+                   32: hurt.at(4, 0, scale=(1.25, 0.65)),
+                   37: hurt.at(12, 14, turn=14, scale=(0.9, 1.1)),
                    43: hurt.at(4, 0, scale=(1.15, 0.8)), 49: hurt, 50: blob})),
         "campfire": Symbol(
             24,
-            tween({0: light.at(0, 14, scale=(2, 1.7)), 12: light.at(0, 14, scale=(2.2, 1.9), alpha=0.8),
+            tween({0: light.at(0, 14, scale=(2, 1.7)),
+                   12: light.at(0, 14, scale=(2.2, 1.9), alpha=0.8),
                    23: light.at(0, 14, scale=(2, 1.7))}),
             still(Picture("hearth")),
             tween({0: fire.at(0, 2), 6: fire.at(0, 2, turn=4, scale=(0.92, 1.12)),
-                   12: fire.at(0, 2, scale=(1.05, 0.92)), 18: fire.at(0, 2, turn=-4, scale=(0.95, 1.08)),
+                   12: fire.at(0, 2, scale=(1.05, 0.92)),
+                   18: fire.at(0, 2, turn=-4, scale=(0.95, 1.08)),
                    23: fire.at(0, 2)}),
             still(Particles("embers").at(0, 24))),
         # Shut on the first frame, open on the last.
@@ -257,7 +262,8 @@ PARTICLES = {
     "embers": emitter("sparkle", 16, 1.6, (9, 3), ((1, 0.8, 0.3, 1), (1, 0.3, 0.1, 0.2)), speed=32,
                       speedVariance=10, angleVariance=20, sourcePositionVariancex=9, gravityy=8),
     "fireflies": emitter("sparkle", 18, 4, (2, 13), ((0.8, 1, 0.5, 1), (0.6, 1, 0.7, 0)), speed=6,
-                         angleVariance=180, sourcePositionVariancex=170, sourcePositionVariancey=70),
+                         angleVariance=180, sourcePositionVariancex=170,
+                         sourcePositionVariancey=70),
     "sparks": emitter("sparkle", 80, 0.6, (15, 4), ((1, 0.9, 0.5, 1), (1, 0.6, 0.2, 0.4)),
                       duration=0.1, speed=170, speedVariance=70, angleVariance=110, gravityy=-220),
 }

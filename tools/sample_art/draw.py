@@ -71,10 +71,10 @@ def ink_box(picture):
             min(right + 1, picture.width), min(bottom + 1, picture.height))
 
 
-def write_atlas(atlas, pictures, width):
+def write_atlas(atlas, pictures):
     """Answers the atlas's entry in the texture list."""
     boxes = {name: ink_box(picture) for name, picture in pictures.items()}
-    sheet, corners = shelve({name: pictures[name].crop(boxes[name]) for name in pictures}, width)
+    sheet, corners = shelve({name: pictures[name].crop(boxes[name]) for name in pictures}, 1024)
     frames = {}
     for name, (left, top, right, bottom) in boxes.items():
         whole = pictures[name]
@@ -117,11 +117,10 @@ def main():
     argparse.ArgumentParser(description=__doc__).parse_args()
     for folder in ("asset", "static"):
         shutil.rmtree(SAMPLE / folder, ignore_errors=True)
-    write_list("asset/textures.plist", {
-        "actors": write_atlas("actors", actors.pictures(), 1024),
-        "interface": write_atlas("interface", interface.pictures(), 1024),
-        "icons": write_atlas("icons", people.portraits() | items.pictures(), 1024),
-        "scenery": write_atlas("scenery", scenery.pictures(), 1024)})
+    atlases = {"actors": actors.pictures(), "interface": interface.pictures(),
+               "icons": people.portraits() | items.pictures(), "sky": scenery.sky(),
+               "regions": scenery.paintings()}
+    write_list("asset/textures.plist", {name: write_atlas(name, atlases[name]) for name in atlases})
     write_json("asset/pixel_formats.json", {"rules": [{"interface": "RGBA8888"}], "hd": "1"})
     write_timelines()
     write_font("testBFG")  # The name that number labels fall back on.

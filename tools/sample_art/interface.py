@@ -7,6 +7,8 @@ from pen import GOLD, INK, NIGHT, PANEL, PARCHMENT, RED, TEAL, box, drawn, mix, 
 from timeline import Picture, Symbol, still
 
 BUTTONS = {"red": RED, "teal": TEAL}
+# A button finds its two looks by these instance names.
+STATES = {"normal": False, "down": True}
 
 
 def bar(pen, height, flip):
@@ -109,7 +111,7 @@ def pictures():
         # The library's stand-in when it cannot render a node grey; it takes it for 8 points square.
         "GreyMaskForBtn": drawn(8, 8, lambda pen: pen.fill(box(0, 0, 8, 8), "#606060")),
     }
-    for state, is_down in (("normal", False), ("down", True)):
+    for state, is_down in STATES.items():
         for name, paint in BUTTONS.items():
             made[f"button_{name}_{state}"] = drawn(136, 52, button, paint, is_down)
         for name, icon in TABS.items():
@@ -119,7 +121,7 @@ def pictures():
 
 def symbols():
     names = [f"button_{name}" for name in BUTTONS] + [f"tab_{name}" for name in TABS]
-    return {name: Symbol(1, *(still(Picture(f"{name}_{state}", state)) for state in ("normal", "down")))
+    return {name: Symbol(1, *(still(Picture(f"{name}_{state}", state)) for state in STATES))
             for name in names}
 
 

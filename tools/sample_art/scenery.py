@@ -22,7 +22,8 @@ def mountain(pen, x, y, height, paint, cap=None):
         with pen.inside(outline):
             if cap:
                 pen.fill("M-50 -110 L-36 -62 -18 -70 -8 -58 6 -72 20 -62 34 -68 50 -110 Z", cap)
-            pen.fill("M0 -102 L-6 -70 10 -48 0 -26 18 0 110 0 110 -102 Z", ("#1d184048", "#1d184000"))
+            pen.fill("M0 -102 L-6 -70 10 -48 0 -26 18 0 110 0 110 -102 Z",
+                     ("#1d184048", "#1d184000"))
 
 
 def pine(pen, x, y, height, color):
@@ -58,7 +59,8 @@ def castle(pen, x, y, scale, wall, roof):
         pen.fill(box(0, -8, 52, 32), wall)
         for across, height in ((-26, 36), (26, 32), (-8, 58), (9, 44)):
             pen.fill(box(across, 4 - height / 2, 13, height + 8), wall)
-            pen.fill(f"M{across - 9} {-height} L{across} {-height - 19} {across + 9} {-height} Z", roof)
+            pen.fill(f"M{across - 9} {-height} L{across} {-height - 19} {across + 9} {-height} Z",
+                     roof)
             pen.fill(box(across, 9 - height, 3.4, 7, 1.7), "#ffd873")
         pen.fill(box(0, 1, 10, 14, 4), "#ffd873")
 
@@ -115,7 +117,8 @@ def forest(pen):
     castle(pen, 58, 16, 0.7, ("#fffaf0", "#cbc4e0"), RED)
     hills(pen, 40, (16, 2, 22, 10), ("#94db76", "#1f8a62"), 264)
     pen.fill("M52 21 C10 40 70 52 -20 90 L40 90 C96 50 30 42 62 21 Z", ("#fff0c0", "#e8c080"))
-    for x, y, height in ((-62, 54, 48), (-88, 70, 70), (-120, 92, 112), (96, 62, 50), (122, 92, 92)):
+    for x, y, height in ((-62, 54, 48), (-88, 70, 70), (-120, 92, 112), (96, 62, 50),
+                         (122, 92, 92)):
         pine(pen, x, y, height, "#1c8060")
 
 
@@ -167,7 +170,10 @@ def painting(pen, landscape):
     pen.line(frame, GOLD, 2)
 
 
-def pictures():
-    return {"backdrop": drawn(400, 640, backdrop), "moon": drawn(100, 100, moon)} | {
-        f"region_{land.__name__}": drawn(254, 174, painting, land)
-        for land in (forest, desert, peaks, volcano)}
+def sky():
+    return {"backdrop": drawn(400, 640, backdrop), "moon": drawn(100, 100, moon)}
+
+
+def paintings():
+    return {f"region_{land.__name__}": drawn(254, 174, painting, land)
+            for land in (forest, desert, peaks, volcano)}

@@ -19,13 +19,14 @@ class Element:
 
     def at(self, x=0, y=0, turn=0, scale=(1, 1), alpha=1):
         return Element(**self.keys | {
-            "position": pair(x * PIXELS_PER_POINT, y * PIXELS_PER_POINT), "scaleValue": pair(*scale),
-            "rotation": round(turn, 2), "alpha": round(100 * alpha)})
+            "position": pair(x * PIXELS_PER_POINT, y * PIXELS_PER_POINT),
+            "scaleValue": pair(*scale), "rotation": round(turn, 2), "alpha": round(100 * alpha)})
 
 
 class Picture(Element):
     def __init__(self, frame, name=""):
-        super().__init__(type=2, libName=f"{frame}.png", sourceName=f"{frame}.png", instanceName=name)
+        super().__init__(type=2, libName=f"{frame}.png", sourceName=f"{frame}.png",
+                         instanceName=name)
 
 
 class Clip(Element):
