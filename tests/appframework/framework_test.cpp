@@ -149,6 +149,23 @@ TEST_F(Popups, ShowOnlyWhenTheyOutrankTheLastShown) {
     EXPECT_FALSE(low || high || first || second);
 }
 
+TEST_F(Popups, KeepTheirPlaceOverACentredOriginAndDieWithTheirLayer) {
+    layer->setOriginAtCenter(true);
+    const Weak<AbstractPopup> shown = autoreleased<AbstractPopup>();
+    const Weak<AbstractPopup> waiting = autoreleased<AbstractPopup>();
+    shown->setPriority(5);
+    shown->setPosition({7, 8});
+    layer->showPopup(shown);
+    layer->showPopup(waiting);
+    runFrames();
+    EXPECT_THAT(shown->getPosition(), IsPoint(7, 8));
+    ASSERT_TRUE(waiting);
+
+    layer->removeFromParent(true);
+    runFrames();
+    EXPECT_FALSE(shown || waiting);
+}
+
 TEST_F(Popups, SwallowTheTouchesOfHandlersBelowThem) {
     struct Counter : TouchDelegate {
         bool touchBegan(Touch*, TouchSet*) override { return ++presses < 0; }

@@ -135,6 +135,29 @@ TEST(Atlas, FindsItsPictureByAssetThenByFileThenByItsOwnName) {
     }
 }
 
+TEST(Atlas, ThatIsMalformedAddsNothingAndLogsALine) {
+    const Stage stage;
+    const std::string frame = "<key>a</key><dict><key>frame</key><string>{{0,0},{4,4}}</string>";
+    const std::string frames = "<key>frames</key><dict>" + frame + "</dict></dict>";
+    // The list, what it holds, and what the log line names.
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"cut.plist", cutShort(propertyList(frames)), "cut.plist"},
+        {"none.plist", propertyList("<key>metadata</key><dict/>"), "none.plist"},
+        {"listed.plist", propertyList("<key>frames</key><array><dict/></array>"), "listed.plist"},
+        {"bare.plist", propertyList("<key>frames</key><dict><key>a</key><string/></dict>"),
+         "bare.plist"},
+        {"empty.plist", propertyList("<key>frames</key><dict><key>a</key><dict/></dict>"),
+         "empty.plist"},
+        {"blind.plist", propertyList(frames), "blind.png"}};
+    auto& cache = SpriteFrameCache::instance();
+    for (const auto& [list, file, named] : cases) {
+        stage.java.package[list] = file;
+        EXPECT_THAT(logOf([&] { EXPECT_FALSE(cache.addSpriteFramesWithFile(list)); }),
+                    HasSubstr(named));
+        EXPECT_FALSE(cache.getSpriteFrameByName("a")) << list;
+    }
+}
+
 TEST(Atlas, IsPurgedWholeAndOnlyWhenNoFrameIsInUse) {
     Stage stage;
     addAtlas("used", {{"shown", red}, {"sibling", red}});

@@ -140,6 +140,19 @@ TEST_F(Iso, ObjectIsReleasedOnlyByTheLayerThatHasIt) {
     EXPECT_EQ(layer->getChildrenCount(), 0);
 }
 
+TEST(IsoObject, LetsGoOfItsOldNodeAndMeasuresItsBoxAsGiven) {
+    const auto object = make<IsoObject>(2, 3, 4);
+    const Weak<Node> first = object->displayNode.get();
+    object->initSprite();
+    runFrames();
+    EXPECT_FALSE(first);
+
+    object->displayNode->setPosition({100, 50});
+    RectF box;
+    object->getBoundingRect(box);
+    EXPECT_THAT(box, IsRect(52, 106, 80, 64));
+}
+
 TEST(IsoMath, ConvertsBothWaysInPoints) {
     Director::instance().setContentScaleFactor(2);
     EXPECT_THAT(IsoMath::isoToScreenPoint(1, 0, 1), IsPoint(16, 8));
