@@ -3,6 +3,7 @@
 #include "engine/core/collections.h"
 #include "engine/core/dispatcher_registry.h"
 #include "engine/core/release_pool.h"
+#include "engine/texture/texture_cache.h"
 #include "support/stage.h"
 
 using namespace engine;
@@ -76,6 +77,17 @@ TEST(ReleasePool, WhatADestructorAddsWaitsForTheNextClear) {
     EXPECT_EQ(deaths, 0);
     runFrames(2);
     EXPECT_EQ(deaths, 1);
+}
+
+TEST(ReleasePool, CachePurgedDuringAClearLeavesItClearing) {
+    std::optional<bool> isClearingAfterPurge;
+    autoreleased<Mortal>([&] {
+        TextureCache::instance().removeUnusedTextures();
+        isClearingAfterPurge = isPoolClearing();
+    });
+    runFrames();
+    EXPECT_EQ(isClearingAfterPurge, true);
+    EXPECT_FALSE(isPoolClearing());
 }
 
 TEST(ReleasePool, NestedPoolReleasesOnlyItsOwn) {
