@@ -83,6 +83,10 @@ TEST(Node, IsHitUpToItsEdgesAndNeverWhenScaledToNothing) {
     EXPECT_FALSE(node->isTouchHitSelf({30.1F, 30}));
     node->setScaleX(0);
     EXPECT_FALSE(node->isTouchHitSelf({10, 15}));
+
+    Node* const point = box({{10, 10}, {}});
+    EXPECT_TRUE(point->isTouchHitSelf({10, 10}));
+    EXPECT_FALSE(point->isTouchHitSelf({10, 10.01F}));
 }
 
 TEST(Node, SettingAMultiplierDropsTheParentsUntilItIsAddedAgain) {
