@@ -50,7 +50,7 @@ void QXAccelerometerDelegate::addCallback(int id, engine::Object* target,
 }
 
 void QXAccelerometerDelegate::addCallback(int id, int targetId, int functionId) {
-    scriptCallbacks[id] = engine::make<QXLuaFunctionDelegate>(targetId, functionId);
+    scriptCallbacks[id] = QXLuaFunctionDelegate::takeOver(targetId, functionId);
 }
 
 void QXAccelerometerDelegate::delCallback(int id) {
