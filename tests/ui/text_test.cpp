@@ -1,3 +1,4 @@
+#include "engine/texture/texture_cache.h"
 #include "support/matchers.h"
 #include "support/stage.h"
 #include "ui/text/input_text_node.h"
@@ -32,6 +33,21 @@ TEST(TextNode, RendersOnlyATextThatIsNewAndNotEmpty) {
     EXPECT_EQ(stage.java.textRequests.size(), 1U);
     EXPECT_EQ(label->getTexture(), nullptr);
     EXPECT_EQ(label->getContentSize(), engine::SizeF{});
+}
+
+TEST(TextNode, IsDrawnAgainAfterALostContextInItsPlaceAndFontAtTheScaledSize) {
+    support::Stage stage;
+    engine::Texture::fontScaleBeforeSendToNativeBitmap = 1.5F;
+    stage.add(QXTextNode::node("a", {40, 20}, 12, "Serif", 15));
+    stage.add(engine::autoreleased<engine::TextLabel>())
+        ->initWithString("b", {30, 10}, engine::LabelAlignment::left, "Mono", 10);
+    const auto drawn = testing::ElementsAre(testing::FieldsAre("a", "Serif", 22, 40, 20, 0x12),
+                                            testing::FieldsAre("b", "Mono", 15, 30, 10, 0x31));
+    EXPECT_THAT(stage.java.textRequests, drawn);
+    stage.loseContext();
+    stage.java.textRequests.clear();
+    engine::TextureCache::reloadAllTextures();
+    EXPECT_THAT(stage.java.textRequests, drawn);
 }
 
 TEST(InputTextNode, ShowsItsPlaceholderWhileEmptyAndKeepsItsInputUnderAnotherLabel) {
