@@ -68,6 +68,23 @@ TEST(InputTextNode, ShowsItsPlaceholderWhileEmptyAndKeepsItsInputUnderAnotherLab
     EXPECT_STREQ(field->getStringFromLabel(), "who?");
 }
 
+TEST(InputTextNode, CountsAndDeletesWholeCharacters) {
+    support::Stage stage;
+    QXInputTextNode* const field = QXInputTextNode::node("name", "Serif", 10);
+    const struct {
+        const char *text, *kept;
+        int count;
+    } cases[] = {{"龙龙", "龙", 2}, {"a\xC3\xA9", "a", 2}, {"\x80\x81\x82", "", 0}, {"", "", 0}};
+    for (const auto& [text, kept, count] : cases) {
+        field->setString(text);
+        EXPECT_EQ(field->getCharCount(), count) << text;
+        field->deleteBackward();
+        EXPECT_STREQ(field->getString(), kept);
+    }
+    field->setString(nullptr);
+    EXPECT_STREQ(field->getStringFromLabel(), "name");
+}
+
 TEST(InputTextNode, HasTheKeyboardFromATouchUntilItIsSwitchedOffOrDies) {
     support::Stage stage;
     stage.add(vostrel::QXTouchDelegate::instance());
