@@ -1,16 +1,20 @@
 #include "ui/accelerometer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/log.h"
 
 namespace {
 
-/// Calls, in the order of their ids, those of the present callbacks that are still there when their
+/// The newest id of either kind, 0 for none.
+int newestId(const auto& callbacks) {
+    return callbacks.empty() ? 0 : callbacks.rbegin()->first;
+}
+
+/// Calls, in the order of their ids, the callbacks up to `lastId` that are still there when their
 /// turn comes.
-void forEachCallback(const auto& callbacks, auto call) {
-    if (callbacks.empty()) return;
-    const int lastId = callbacks.rbegin()->first;
+void forEachCallback(const auto& callbacks, int lastId, auto call) {
     for (auto next = callbacks.begin(); next != callbacks.end() && next->first <= lastId;) {
         const auto [id, callback] = *next;
         call(*callback);
@@ -28,10 +32,12 @@ void QXAccelerometerDelegate::didAccelerate(const engine::Acceleration& sample) 
     if (isSlight(sample.x) && isSlight(sample.y) && isSlight(sample.z)) return;
 
     currentAcceleration->init(sample);
-    forEachCallback(nativeCallbacks, [&](const FuncCallFuncODelegate& callback) {
+    // Ids grow across both kinds, so a native callback may add a script one.
+    const int lastId = std::max(newestId(nativeCallbacks), newestId(scriptCallbacks));
+    forEachCallback(nativeCallbacks, lastId, [&](const FuncCallFuncODelegate& callback) {
         callback.doCallback(currentAcceleration);
     });
-    forEachCallback(scriptCallbacks, [&](const QXLuaFunctionDelegate& callback) {
+    forEachCallback(scriptCallbacks, lastId, [&](const QXLuaFunctionDelegate& callback) {
         if (!callback.isCallable()) return;
         engine::scriptEngine()->executeQXAccelerationCallback(
             callback.targetId, callback.functionId, currentAcceleration);
@@ -50,7 +56,7 @@ void QXAccelerometerDelegate::addCallback(int id, engine::Object* target,
 }
 
 void QXAccelerometerDelegate::addCallback(int id, int targetId, int functionId) {
-    scriptCallbacks[id] = engine::make<QXLuaFunctionDelegate>(targetId, functionId);
+    scriptCallbacks[id] = QXLuaFunctionDelegate::takeOver(targetId, functionId);
 }
 
 void QXAccelerometerDelegate::delCallback(int id) {

@@ -92,6 +92,9 @@ TEST(Pictures, FailedReloadKeepsTheTexture) {
     auto& record = ReloadableTextureRecord::reloadableTextures().front();
     EXPECT_FALSE(ReloadableTextureRecord::reloadAFileTexture(record));
     EXPECT_FALSE(ReloadableTextureRecord::isReloading);
+    ReloadableTextureRecord::isReloading = true;  // As while every texture is reloaded.
+    ReloadableTextureRecord::reloadAFileTexture(record);
+    EXPECT_TRUE(ReloadableTextureRecord::isReloading);
     EXPECT_THAT(stage.colorAt(50, 50), IsColor(255, 0, 0));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/accelerometer.h"
 
 #include "support/matchers.h"
+#include "support/scripts.h"
 #include "support/stage.h"
 
 namespace {
@@ -9,9 +10,11 @@ class Tilt : public engine::Object {
 public:
     void onSample(engine::Object* sample) {
         heard.push_back(dynamic_cast<QXAcceleration&>(*sample).y);
+        if (more) more();
     }
 
     std::vector<double> heard;
+    std::function<void()> more;
 };
 
 class Accelerometer : public testing::Test {
@@ -65,6 +68,20 @@ TEST_F(Accelerometer, SwitchesTheSensorOffWithTheLastCallbackButNotForAnUnknownI
     EXPECT_FALSE(java.isAccelerometerEnabled);
     support::runFrames();
     EXPECT_EQ(tilt->getRetainCount(), 1U);
+}
+
+TEST_F(Accelerometer, StartsACallbackThatAnotherAddsWithTheNextSample) {
+    support::Scripts scripts;
+    const std::string count =
+        scripts.run("heard = 0 return registerQXLuaFunction(function() heard = heard + 1 end)");
+    tilt->more = [&] {
+        if (tilt->heard.size() == 1) QXAccelerometer::open(1000, std::stoi(count));
+    };
+    QXAccelerometer::open(tilt, &Tilt::onSample);
+    shake(0, 1, 0);
+    EXPECT_EQ(scripts.run("return heard"), "0");
+    shake(0, 1, 0);
+    EXPECT_EQ(scripts.run("return heard"), "1");
 }
 
 }  // namespace

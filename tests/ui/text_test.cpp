@@ -1,3 +1,4 @@
+#include "engine/texture/texture_cache.h"
 #include "support/matchers.h"
 #include "support/stage.h"
 #include "ui/text/input_text_node.h"
@@ -34,6 +35,21 @@ TEST(TextNode, RendersOnlyATextThatIsNewAndNotEmpty) {
     EXPECT_EQ(label->getContentSize(), engine::SizeF{});
 }
 
+TEST(TextNode, IsDrawnAgainAfterALostContextInItsPlaceAndFontAtTheScaledSize) {
+    support::Stage stage;
+    engine::Texture::fontScaleBeforeSendToNativeBitmap = 1.5F;
+    stage.add(QXTextNode::node("a", {40, 20}, 12, "Serif", 15));
+    stage.add(engine::autoreleased<engine::TextLabel>())
+        ->initWithString("b", {30, 10}, engine::LabelAlignment::left, "Mono", 10);
+    const auto drawn = testing::ElementsAre(testing::FieldsAre("a", "Serif", 22, 40, 20, 0x12),
+                                            testing::FieldsAre("b", "Mono", 15, 30, 10, 0x31));
+    EXPECT_THAT(stage.java.textRequests, drawn);
+    stage.loseContext();
+    stage.java.textRequests.clear();
+    engine::TextureCache::reloadAllTextures();
+    EXPECT_THAT(stage.java.textRequests, drawn);
+}
+
 TEST(InputTextNode, ShowsItsPlaceholderWhileEmptyAndKeepsItsInputUnderAnotherLabel) {
     support::Stage stage;
     QXInputTextNode* const field = QXInputTextNode::node("name", {80, 20}, 31, "Serif", 10);
@@ -50,6 +66,23 @@ TEST(InputTextNode, ShowsItsPlaceholderWhileEmptyAndKeepsItsInputUnderAnotherLab
     EXPECT_STREQ(field->getStringFromLabel(), "a");
     field->deleteBackward();
     EXPECT_STREQ(field->getStringFromLabel(), "who?");
+}
+
+TEST(InputTextNode, CountsAndDeletesWholeCharacters) {
+    support::Stage stage;
+    QXInputTextNode* const field = QXInputTextNode::node("name", "Serif", 10);
+    const struct {
+        const char *text, *kept;
+        int count;
+    } cases[] = {{"龙龙", "龙", 2}, {"a\xC3\xA9", "a", 2}, {"\x80\x81\x82", "", 0}, {"", "", 0}};
+    for (const auto& [text, kept, count] : cases) {
+        field->setString(text);
+        EXPECT_EQ(field->getCharCount(), count) << text;
+        field->deleteBackward();
+        EXPECT_STREQ(field->getString(), kept);
+    }
+    field->setString(nullptr);
+    EXPECT_STREQ(field->getStringFromLabel(), "name");
 }
 
 TEST(InputTextNode, HasTheKeyboardFromATouchUntilItIsSwitchedOffOrDies) {

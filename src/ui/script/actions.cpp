@@ -10,7 +10,7 @@ QXCalLuaFunc* QXCalLuaFunc::actionWithLuaFunc(int targetId, int functionId) {
 }
 
 bool QXCalLuaFunc::initWithTarget(int targetId, int functionId) {
-    return initWithLuaFuncDelegate(engine::make<QXLuaFunctionDelegate>(targetId, functionId));
+    return initWithLuaFuncDelegate(QXLuaFunctionDelegate::takeOver(targetId, functionId));
 }
 
 QXCalLuaFunc* QXCalLuaFunc::copy() const {
@@ -38,7 +38,7 @@ QXLuaIntervalAction* QXLuaIntervalAction::actionWithDuration(float duration, int
 
 bool QXLuaIntervalAction::initWithDuration(float duration, int targetId, int functionId) {
     return IntervalAction::initWithDuration(duration) &&
-           initWithLuaFuncDelegate(engine::make<QXLuaFunctionDelegate>(targetId, functionId));
+           initWithLuaFuncDelegate(QXLuaFunctionDelegate::takeOver(targetId, functionId));
 }
 
 QXLuaIntervalAction* QXLuaIntervalAction::copy() const {

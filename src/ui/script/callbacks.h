@@ -20,6 +20,12 @@ public:
     static QXLuaFunctionDelegate* create(int targetId, int functionId) {
         return engine::autoreleased<QXLuaFunctionDelegate>(targetId, functionId);
     }
+    /// A holder of a pair that the scripts have just handed over. Without a function nothing will
+    /// ever call the target, and the holder would not release it, so its id goes back at once.
+    static engine::Ref<QXLuaFunctionDelegate> takeOver(int targetId, int functionId) {
+        if (functionId == 0) releaseScriptPair(targetId, functionId);
+        return engine::make<QXLuaFunctionDelegate>(targetId, functionId);
+    }
 
     /// Whether there is a function, and a script engine to call it with.
     bool isCallable() const { return functionId > 0 && engine::scriptEngine(); }

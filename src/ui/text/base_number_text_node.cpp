@@ -101,6 +101,8 @@ void QXBaseNumberTextNode::registerNumToStrFunc(int target, int handler) {
     const int oldTarget = std::exchange(numToStrTarget, target);
     const int oldHandler = std::exchange(numToStrHandler, handler);
     if (oldHandler > 0) releaseScriptPair(oldTarget, oldHandler);
+    // Without a function the target is never called, nor released later.
+    if (handler == 0) releaseScriptPair(target, handler);
 }
 
 void QXBaseNumberTextNode::setScale(float value) {

@@ -51,6 +51,17 @@ function Case.ScriptActionsCallAtTheStartAndWithEachStep()
     Expect.near(calls, { "call", 0, 0.4, 0.8, 1 })
 end
 
+function Case.ATargetHandedOverWithoutAFunctionIsReleasedAtOnce()
+    local node, view = Node:create(), {}
+    Test.scene:addChild(node)
+    node:runAction(QXCalLuaFunc:actionWithLuaFunc(view, nil))
+    node:runAction(QXLuaIntervalAction:actionWithDuration(60, view, "not a function"))
+    numberLabel(0):registerNumToStrFunc(view, 42)
+    Expect.liveIds(0, 0)
+    Test.frames(2)
+    Expect.liveIds(0, 0)
+end
+
 function Case.ANodeIsFadedAndTintedByEitherFormOfColour()
     local byValue = ColorLayer:create(ColorRGBA8(255, 255, 255, 255), 10, 10)
     local byNumbers = ColorLayer:create(ColorRGBA8(255, 255, 255, 255), 20, 20)
