@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ctime>
 #include <random>
 
 #include "support/allocations.h"
@@ -9,6 +10,16 @@ namespace {
 using namespace engine;
 using namespace support;
 using testing::ElementsAre;
+
+/// The processor time that this thread spends on `action`, in seconds.
+double processorTimeOf(auto action) {
+    timespec start{}, stop{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    action();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &stop);
+    return static_cast<double>(stop.tv_sec - start.tv_sec) +
+           static_cast<double>(stop.tv_nsec - start.tv_nsec) * 1e-9;
+}
 
 class LazyWindow : public LazyList {
 protected:
@@ -151,6 +162,80 @@ TEST_P(LazyWindow, WithFixedSizesTheWorkOfScrollingDoesNotGrowWithTheList) {
         return counting->slotsRead;
     };
     EXPECT_EQ(slotsReadNearTheEnd(10'000), slotsReadNearTheEnd(100));
+}
+
+TEST_P(LazyWindow, WithFixedSizesAStepTakesNoLongerInALongListWhereverItIs) {
+    constexpr int slotLength = 100, steps = 120, tries = 15;
+    constexpr float stepLength = 25;
+    const auto makeList = [&](int count) {
+        auto* const made = Scroller::node(axis.pick(1, 2), 0, 0, 0, 100, 100, 1, count, false);
+        made->setVisibleRect(view, 0, 0, 1);
+        made->setIsElementWithFixedSize(true);
+        return made;
+    };
+    Scroller* const lists[] = {makeList(100), makeList(10'000)};
+    Heard requests[] = {{lists[0], EVT_SCROLLER_DELAY_INIT_REQUIRE_ELEMENT},
+                        {lists[1], EVT_SCROLLER_DELAY_INIT_REQUIRE_ELEMENT}};
+    for (int i = 0; i < 2; ++i) {
+        requests[i].answer = [list = lists[i]](int slot) {
+            list->insertElement(box(100, 100), slot, true);
+        };
+    }
+
+    // At the start, in the middle, and a view from the end, where a walk over the slots is longest.
+    const auto placeIn = [](const Scroller* list, int place) {
+        const float slots[] = {0, list->getElementCount() / 2.0F, list->getElementCount() - 40.0F};
+        return slots[place] * slotLength;
+    };
+    const auto goTo = [&](Scroller* list, float to) { list->setScrollDistance(axis.backward(to)); };
+    const auto sweep = [&](Scroller* list, int place, auto afterStep) {
+        for (int step = 1; step <= steps; ++step) {
+            const float to = placeIn(list, place) + stepLength * static_cast<float>(step);
+            goTo(list, to);
+            afterStep(to);
+        }
+    };
+
+    // Which slots are in view, as a walk over all of them finds it.
+    Scroller* const longList = lists[1];
+    const int count = longList->getElementCount();
+    for (int place = 0; place < 3; ++place) {
+        goTo(longList, placeIn(longList, place));
+        sweep(longList, place, [&](float at) {
+            int first = 0, end = 0;
+            while (first < count && static_cast<float>(first * slotLength) < at) ++first;
+            while (end < count && static_cast<float>((end + 1) * slotLength) - at <= 300) ++end;
+            EXPECT_EQ(longList->getLogicVisibleElementStartIndex(false), first) << at;
+            EXPECT_EQ(longList->getLogicVisibleElementEndIndex(false), end) << at;
+        });
+    }
+
+    // The least processor time of each sweep, which fills the slots that it passes. The sweeps take
+    // turns, so that a busy machine slows all of them alike; and a machine that stays busy for the
+    // whole of a round has two more. A walk over the slots would take thirty times as long.
+    const auto slowestPlace = [&] {
+        double least[2][3];
+        std::ranges::fill(&least[0][0], &least[0][0] + 6, INFINITY);
+        for (int turn = 0; turn < tries; ++turn) {
+            for (int i = 0; i < 2; ++i) {
+                for (int place = 0; place < 3; ++place) {
+                    lists[i]->removeAllExistElement(false);
+                    goTo(lists[i], placeIn(lists[i], place));
+                    const double seconds =
+                        processorTimeOf([&] { sweep(lists[i], place, [](float) {}); });
+                    least[i][place] = std::min(least[i][place], seconds);
+                }
+            }
+        }
+        double ratio = 0;
+        for (int place = 0; place < 3; ++place) {
+            ratio = std::max(ratio, least[1][place] / least[0][place]);
+        }
+        return ratio;
+    };
+    double ratio = INFINITY;
+    for (int round = 0; round < 3 && !(ratio <= 1.5); ++round) ratio = slowestPlace();
+    EXPECT_LE(ratio, 1.5);
 }
 
 TEST_P(LazyWindow, ExtremeNumbersLeaveItUsable) {
