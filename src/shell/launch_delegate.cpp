@@ -41,11 +41,15 @@ void describeBuild(AppInformation& app) {
     app.setValue("tapjoy_app_key", settings.tapjoyAppKey);
 }
 
-void configureDirector(const AppInformation& app) {
+void prepareDirector(const AppInformation& app) {
     Director& director = Director::instance();
     director.setView(&engine::View::instance());
-    director.setContentScaleFactor(app.use_hd_resource ? 2 : 1);
     director.display.isHighResolutionMode = false;
+    director.setContentScaleFactor(app.use_hd_resource ? 2 : 1);
+}
+
+void startDirector() {
+    Director& director = Director::instance();
     director.display.showsFrameRate = false;
     director.display.orientation = Director::Orientation::portrait;
     director.setAnimationInterval(1.0 / 60);
@@ -86,8 +90,9 @@ LaunchDelegate::~LaunchDelegate() {
 bool LaunchDelegate::launch() {
     AppInformation& app = *AppInformation::getInstance();
     describeBuild(app);
-    configureDirector(app);
+    prepareDirector(app);
     reloadChannel();
+    startDirector();
     engine::setScriptEngine(LuaScriptHost::engine());
     engine::FileUtils::setCustomAssetFilePathConvertFunc(ulvoGetRealFileName);
     inspectGpu(app);

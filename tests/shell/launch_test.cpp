@@ -20,6 +20,7 @@ namespace {
 using namespace engine;
 using support::runFrames;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr const char* storageAction = R"({"action":"BasePlatformToolGetExternalStoragePath"})";
 
@@ -77,6 +78,11 @@ TEST_F(Launch, LetterboxesTheViewAndConfiguresTheApplication) {
     EXPECT_EQ(app.originScaleX, 2.25F);
 
     EXPECT_EQ(app.app_channel_name + app.app_channel_id, "shop7");
+    ASSERT_GE(java.calls.size(), 3U);
+    EXPECT_THAT(std::vector(java.calls.begin(), java.calls.begin() + 3),
+                ElementsAre(ElementsAre("doPlatformAction", HasSubstr("reloadChannel")),
+                            ElementsAre("animationInterval", "0.0167"),
+                            ElementsAre("doPlatformAction", storageAction)));
     EXPECT_EQ(app.getValue("qx-agent"), "wyr-client26997");
     EXPECT_EQ(app.getValue("device_id"), "test-device");
     EXPECT_THAT(app.strGL_VERSION, testing::StartsWith("OpenGL ES-CM 1.1"));

@@ -146,6 +146,16 @@ TEST_F(ScriptHost, ChunksLeaveTheirResultsOrAReport) {
     host.cleanLuaStack();
 }
 
+TEST_F(ScriptHost, ASigningChunkLeavesNoResultsBehind) {
+    AppInformation& app = *AppInformation::getInstance();
+    app.setValue("_render_script",
+                 "AppInformation:getInstance():setValue('signature', 'signed') return 1, 2");
+    host.pushIntegerToLuaStack(7);
+    EXPECT_EQ(app.getSignature("payload", "key"), "signed");
+    EXPECT_EQ(lua_gettop(host.getLuaState()), 1);
+    host.cleanLuaStack();
+}
+
 TEST_F(ScriptHost, ATracebackHasALineForEachLevel) {
     const auto path = support::writeScratchFile(
         "deep/down.lua", "local function inner() error('boom', 0) end\nfunction f() inner() end");

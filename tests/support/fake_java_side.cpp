@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/log.h"
 #include "support/files.h"
 
 namespace support {
@@ -47,6 +48,10 @@ void FakeJavaSide::showMessageBox(std::string_view title, std::string_view text)
 
 void FakeJavaSide::setKeyboardShown(bool isShown) {
     record({"keyboard", isShown ? "true" : "false"});
+}
+
+void FakeJavaSide::setAnimationInterval(double seconds) {
+    record({"animationInterval", platform::format("%.4f", seconds)});
 }
 
 void FakeJavaSide::sound(std::string_view command, std::string_view path, bool loop) {

@@ -24,6 +24,7 @@ public:
     void showMessageBox(std::string_view title, std::string_view text) override;
     void setKeyboardShown(bool isShown) override;
     void setAccelerometerEnabled(bool isEnabled) override { isAccelerometerEnabled = isEnabled; }
+    void setAnimationInterval(double seconds) override;
     void sound(std::string_view command, std::string_view path, bool loop) override;
 
     std::optional<std::string> doPlatformAction(std::string_view json) override;
