@@ -212,6 +212,45 @@ TEST_F(FrameBuilder, RestartsClipsAndParticlesThatComeBack) {
     }
 }
 
+TEST_F(FrameBuilder, RestartsANestedClipOnItsFirstReuseUnlessATweenMadeIt) {
+    const Fields inner = element(1, "inner", named("inner"));
+    loadSymbols(
+        {{"inner", symbol(50, {})},
+         {"tweened",
+          symbol(9, {layer(9, {keyFrame(0, {}), keyFrame(2, {inner}, 6), keyFrame(6, {inner})})})},
+         {"placed", symbol(9, {layer(9, {keyFrame(0, {}), keyFrame(2, {inner})})})}});
+    const std::pair<const char*, int> cases[] = {{"tweened", 4}, {"placed", 0}};
+    for (const auto& [name, frameAfterReuse] : cases) {
+        QXMovieClip* const outer = show(name);
+        outer->gotoAndStop(3);
+        const QXMovieClip* const nested = outer->getChildMovieClipByLongTagStr("inner");
+        runFrames(4);
+        ASSERT_EQ(nested->getCurrentFrameIndex(), 4) << name;
+        outer->gotoAndStop(4);
+        EXPECT_EQ(nested->getCurrentFrameIndex(), frameAfterReuse) << name;
+    }
+}
+
+TEST_F(FrameBuilder, LeavesABitmapFontItsOwnColourOnlyForTheColourOne) {
+    addBlockFont("asset/fnt/digits");
+    const auto digits = [](int channel) {
+        return still({element(9, "digits",
+                              {{"position", "{40,40}"},
+                               {"rect", "{{0,0},{20,20}}"},
+                               {"textRed", channel},
+                               {"textGrain", channel},
+                               {"textBlue", channel}})});
+    };
+    loadSymbols({{"one", digits(1)}, {"two", digits(2)}});
+    const std::pair<const char*, engine::ColorRGB8> cases[] = {{"one", {255, 255, 255}},
+                                                               {"two", {2, 2, 2}}};
+    for (const auto& [name, look] : cases) {
+        QXMovieClip* const clip = show(name);
+        EXPECT_THAT(stage.colorAt(45, 50), IsColor(look.r, look.g, look.b)) << name;
+        clip->removeFromParent(true);
+    }
+}
+
 TEST_F(FrameBuilder, FindsDescendantsByPath) {
     loadSymbols({{"panel", still({bitmap("red", named("icon"))})},
                  {"screen", still({element(6, "panel", named("panel"))})}});

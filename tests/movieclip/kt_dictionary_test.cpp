@@ -101,6 +101,19 @@ TEST(PropertyListDictionary, SortsAndRemovesPairs) {
     EXPECT_EQ(dictionary.getNumKeys(), 0);
 }
 
+TEST(PropertyListDictionary, OrdersTextsByTheirDigitsBeforeTheirLetters) {
+    const struct {
+        const char *first, *second;
+        int sign;
+    } cases[] = {{"a10", "a9", -1}, {"a12", "a1", 1}, {"ABC", "abc", 0}, {"x1", "y", -1},
+                 {"y", "x1", 1},    {"b2", "A2", 1},  {"a1b", "A1B", 0}, {"", "", 0}};
+    for (const auto& [first, second, sign] : cases) {
+        const int order = alphaNumericallyLessThan(first, second);
+        EXPECT_EQ((order > 0) - (order < 0), sign) << first << " " << second;
+    }
+    EXPECT_EQ(ndigits("a1b22 3"), 4);
+}
+
 TEST(PropertyListDictionary, TakesOnlyWellFormedRectangles) {
     engine::RectF rect;
     EXPECT_TRUE(KT_Dictionary::rectFromString(" { {1 , 2} ,\n{3, 4 0} } ", rect));
