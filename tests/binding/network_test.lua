@@ -28,9 +28,12 @@ function Case.AJsonTaskIsPolledReadAndRemoved()
     Expect.equal(manager:getFinishedTaskID(), -1)
 end
 
-function Case.ADownloadWithoutAChannelTakesTheFirst()
+function Case.ATaskWithoutAChannelTakesTheFirst()
     local url, manager = Site:url("/stall"), CommunicationManager:instance()
     manager:addFileTask(Test.scratchFolder() .. "file", url)
+    Expect.equal(manager:getFreeWorkerID(), 1)
+    manager:addJsonTask("", url)
+    manager:addJsonTaskWithTimeout("", url, 60000)
     Expect.equal(manager:getFreeWorkerID(), 1)
     manager:addJsonTaskWithTimeout("", url, 60000, 1)
     Expect.equal(manager:getFreeWorkerID(), 2)

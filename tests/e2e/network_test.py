@@ -149,7 +149,10 @@ class Network(GameTest):
                 assert(manager:getFinishedTaskID() == -1)
                 return manager:getFinishedTaskStatus(1) == -1
             end)""")
-        self.assertRegex(self.next_request()[2],
+        line, headers, content = self.next_request()
+        self.assertEqual(line, "POST /form")
+        self.assertRegex(headers["Content-Type"], "^multipart/form-data; boundary=")
+        self.assertRegex(content,
                          r"(?s)^app_platform=\w+\nerror_message=.*oops\n=+\n.*"
                          r"\nfunction_name=executeFunctionByHandler"
                          r"\npid=\nsection_id=\nuid=u1\nversion=26997$")
