@@ -90,6 +90,16 @@ function Case.AReceivedMessageLastsUntilTheFrameEnds()
     Expect.equal({ client:isClosed(), client:isError() }, { true, false })
 end
 
+function Case.TheSocketsCallbackPairIsHeldUntilAnotherReplacesIt()
+    local client = QXSocketClient:getInstance()
+    client:addLuaCallback({}, function() end)
+    Expect.liveIds(1, 1)
+    client:addLuaCallback({}, function() end)
+    Expect.liveIds(1, 1)
+    client:addLuaCallback({}, "not a function")
+    Expect.liveIds(0, 0)
+end
+
 function Case.AScriptFillsAMessageOfItsOwn()
     local message = SocketMessage()
     Expect.equal({ message.type, message.str, message.hasValue }, { 0, "", false })

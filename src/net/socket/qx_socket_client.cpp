@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/ref.h"
+#include "engine/core/script_engine.h"
 #include "net/transfer.h"
 #include "util/strings.h"
 
@@ -90,8 +91,18 @@ SocketMessage* QXSocketClient::getFirstMessageInLua() {
 }
 
 void QXSocketClient::addLuaCallback(int targetId, int functionId) {
-    m_target_id = targetId;
-    m_function_id = functionId;
+    // Nothing calls the pair, but the scripts count it as held until it is given back: the pair
+    // it replaces goes back now, and so does a target without a function, which nothing ever will.
+    releaseScriptPair(std::exchange(m_target_id, targetId),
+                      std::exchange(m_function_id, functionId));
+    if (functionId == 0) releaseScriptPair(targetId, 0);
+}
+
+void QXSocketClient::releaseScriptPair(int targetId, int functionId) {
+    engine::ScriptEngine* const scripts = engine::scriptEngine();
+    if (!scripts || (targetId == 0 && functionId == 0)) return;
+    scripts->unRegisterQXFunctionTarget(targetId);
+    if (functionId > 0) scripts->unRegisterQXFunction(functionId);
 }
 
 void QXSocketClient::callLuaFunction(SocketMessageType type, std::string_view text) {

@@ -54,6 +54,8 @@ private:
     };
 
     QXSocketClient();
+    /// Gives a pair back to the scripts, the target first.
+    static void releaseScriptPair(int targetId, int functionId);
 
     void runThread(const std::stop_token& stop);
     void threadLoop(const std::stop_token& stop);
