@@ -1,8 +1,17 @@
 #include "util/logger.h"
 
 #include <ctime>
+#include <set>
+#include <utility>
 
 namespace {
+
+/// The streams that loggers have open. A script can hand one logger another's stream and keep it
+/// after that one closes, so a line goes only to a stream in here.
+std::set<std::FILE*>& openStreams() {
+    static auto* const streams = new std::set<std::FILE*>;
+    return *streams;
+}
 
 const char* nameOf(int level) {
     switch (level) {
@@ -16,11 +25,11 @@ const char* nameOf(int level) {
 }  // namespace
 
 QXFileLogger::~QXFileLogger() {
-    if (m_file_handler) std::fclose(m_file_handler);
+    closeOwnFile();
 }
 
 void QXFileLogger::emit(int level, const std::string& message) {
-    if (!m_file_handler || level < m_level) return;
+    if (!m_file_handler || level < m_level || !openStreams().contains(m_file_handler)) return;
 
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -34,6 +43,13 @@ void QXFileLogger::emit(int level, const std::string& message) {
 
 void QXFileLogger::setFileName(const std::string& name) {
     m_log_filename = name;
-    if (m_file_handler) std::fclose(m_file_handler);
-    m_file_handler = std::fopen(name.c_str(), "w");
+    closeOwnFile();
+    m_file_handler = ownFile = std::fopen(name.c_str(), "w");
+    if (ownFile) openStreams().insert(ownFile);
+}
+
+void QXFileLogger::closeOwnFile() {
+    if (!ownFile) return;
+    openStreams().erase(ownFile);
+    std::fclose(std::exchange(ownFile, nullptr));
 }

@@ -35,7 +35,14 @@ public:
     void setFileName(const std::string& name);
     std::string getFileName() const { return m_log_filename; }
 
-    std::FILE* m_file_handler = nullptr;  ///< Owned. A plain pointer, since scripts may swap it.
+    /// Where lines go: the stream that `setFileName` opened, unless a script has swapped it for
+    /// another logger's or for none.
+    std::FILE* m_file_handler = nullptr;
     std::string m_log_filename;
     bool m_enable_fast_flush = false;  ///< Flush after every line.
+
+private:
+    void closeOwnFile();
+
+    std::FILE* ownFile = nullptr;  ///< Owned: the stream that `setFileName` opened.
 };

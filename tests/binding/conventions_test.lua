@@ -86,6 +86,27 @@ function Case.AnObjectIsOneValueUntilItDies()
     expectEmpty(dropped)
 end
 
+function Case.OnlyWhatTheScriptMadeForItselfIsCollected()
+    local makers = {
+        function() return QXBaseNode:new() end,
+        function() return QXBaseNode:new_local() end,
+        function() return QXBaseNode() end,
+    }
+    local children = {}
+    for index, make in ipairs(makers) do
+        children[index] = Node:create()
+        make():addChild(children[index])
+    end
+    collectgarbage()
+    local kept = tolua.cast(children[1]:getParent(), "QXBaseNode")
+    Expect.equal({ tolua.type(kept), children[2]:getParent(), children[3]:getParent() },
+        { "QXBaseNode" })
+    assert(tolua.takeownership(kept))
+    kept = nil -- luacheck: no unused
+    collectgarbage()
+    Expect.equal(children[1]:getParent(), nil)
+end
+
 function Case.DeleteSparesWhatNativeCodeHolds()
     local shared, own = AppInformation:getInstance():getFileLogger(), QXFileLogger:new()
     shared:delete()
@@ -118,6 +139,36 @@ function Case.APairIsCalledAndReleased()
             dispatcher.addEventListenerScript, dispatcher, 8, {}, nothing, 0)
     end)
     Expect.liveIds(2, 1, 1)
+end
+
+function Case.AHandlerIsAReferenceInTheRegistry()
+    local scheduler = QXScheduler()
+    local id = scheduler:scheduleScriptFunc(nothing, 1, true)
+    assert(rawequal(debug.getregistry()[id], nothing))
+    Expect.equal(scheduler:scheduleScriptFunc("no function", 1, true), 0)
+    scheduler:unscheduleAll()
+end
+
+function Case.ARawPointerIsAnAddressAndNoObject()
+    local event = QXEvent:gerQXEvent(7)
+    event.pTargert = io.stdout
+    local address = event.pTargert
+    Expect.equal({ type(address), tolua.type(address) }, { "userdata", "userdata" })
+    assert(address ~= io.stdout)
+    event.pTargert = {}
+    Expect.equal(event.pTargert, nil)
+end
+
+function Case.TheOwnGlobalsAndConstants()
+    Expect.equal({ CTextAlignmentCenterMid, QXAlignCenter, QXAlignTopLeft, QX_LOG_ERROR },
+        { 1, 33, 11, 4 })
+    Expect.equal({ archive_autoDetectType, APP_RELEASE_MODE, APP_NETWORK_3G }, { -1, 3, 3 })
+    local blend = createBlendFunc(1.9, 2 ^ 40)
+    Expect.equal({ tolua.type(blend), blend.source, blend.destination },
+        { "BlendFactors", 1, 2 ^ 32 - 1 })
+    local path = createBezierConfig(PointF(1, 0), PointF(2, 0), PointF(3, 0))
+    Expect.equal({ path.endPosition.x, path.controlPoint1.x, path.controlPoint2.x }, { 1, 2, 3 })
+    Expect.equal({ decryptFile("missing"), type(getCFUUID()) }, { "", "string" })
 end
 
 function Case.FieldsOfAScriptLiveInThePeerAndComeFirst()

@@ -36,3 +36,13 @@ function Case.TheIdleServicesLastWhileAScriptKeepsThem()
     Test.frames()
     Expect.equal(Test.liveObjects(), before)
 end
+
+function Case.OnlyAnInputBoxThatTheScriptOwnsIsCollected()
+    local before = Test.liveObjects()
+    QXInputBox:new():setTitle("kept")
+    QXInputBox:new_local():setTitle("dropped")
+    QXInputBox():setTitle("dropped")
+    collectgarbage()
+    Test.frames()
+    Expect.equal(Test.liveObjects(), before + 1)
+end

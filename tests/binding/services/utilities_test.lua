@@ -34,6 +34,29 @@ function Case.ALoggerClosesItsFileWhenItEnds()
     end
 end
 
+-- Scripts can point a logger at the stream of another, and stop it writing at all.
+function Case.ALoggerClosesOnlyItsOwnStreamAndWritesOnlyToAnOpenOne()
+    local function path(name) return Test.scratchFolder() .. name end
+    local owner, borrower, muted = QXFileLogger(), QXFileLogger(), QXFileLogger()
+    owner:setFileName(path("owner"))
+    borrower.m_file_handler = owner.m_file_handler
+    borrower:error("borrowed")
+    owner:delete()
+    borrower:error("too late")
+    borrower:setFileName(path("own"))
+    borrower:delete()
+
+    muted:setFileName(path("muted"))
+    muted:error("buffered")
+    muted.m_file_handler = nil
+    muted:delete()
+
+    for name, expected in pairs({ owner = "borrowed\n", own = "", muted = "buffered\n" }) do
+        local text = io.open(path(name)):read("*a")
+        Expect.equal({ name, (text:gsub("%b[]%[ERROR%]", "")) }, { name, expected })
+    end
+end
+
 function Case.TheCodecsWorkOnTexts()
     local key = ("k"):rep(32)
     local sealed = PlatformTool:aes_encrypt_base64_encode("secret", key)
