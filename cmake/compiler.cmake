@@ -23,6 +23,13 @@ if(ULVO_SANITIZE)
     add_link_options(-fsanitize=${ULVO_SANITIZE})
 endif()
 
+option(ULVO_FUZZ "Build the fuzz targets for libFuzzer, which takes clang" OFF)
+if(ULVO_FUZZ)
+    # RapidJSON's stack adds to a null pointer, which clang reports; tests/fuzz/ubsan.supp passes
+    # over that one place, and a suppression only works on a check that may go on.
+    add_compile_options(-fsanitize=fuzzer-no-link -fsanitize-recover=pointer-overflow)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let every checkout on a machine share one cache.

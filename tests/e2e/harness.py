@@ -70,6 +70,11 @@ class GameTest(unittest.TestCase):
         self.environment = {name: value for name, value in os.environ.items()
                             if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
         self.environment["JAVA_TOOL_OPTIONS"] = "-Xcheck:jni -XX:+DisplayVMOutputToStderr"
+        # For a host built with AddressSanitizer: the JVM handles faults of its own, and what it
+        # keeps at its exit is not ours to free.
+        self.environment["ASAN_OPTIONS"] = ":".join(
+            filter(None, [os.environ.get("ASAN_OPTIONS"), "handle_segv=0:handle_sigbus=0",
+                          "detect_leaks=0"]))
 
     def write(self, name, content):
         path = self.folder / name

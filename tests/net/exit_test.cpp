@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "net/http/communication_manager.h"
 #include "net/socket/qx_socket_client.h"
-#include "support/files.h"
 #include "support/servers.h"
 
 namespace {
@@ -26,14 +26,21 @@ using support::Servers;
 }
 
 TEST(NetDeathTest, ExitingEndsTheTransfersAndLeavesNoPartialFile) {
-    // The child runs this test anew, so the two must agree on a folder that outlives it.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string own = support::scratchFolder();
-    setenv("DOWNLOAD_FOLDER", own.c_str(), 0);
-    const std::string local = std::getenv("DOWNLOAD_FOLDER") + std::string("local");
+    // The child runs this test anew, so the two must agree on a folder that outlives it. An
+    // emulator that cannot start the program anew asks for a child that is only forked, and such a
+    // child would take the scratch folder away with it.
+    if (!std::getenv("GTEST_DEATH_TEST_STYLE")) GTEST_FLAG_SET(death_test_style, "threadsafe");
+    if (!std::getenv("DOWNLOAD_FOLDER")) {
+        std::string folder = std::filesystem::temp_directory_path() / "ulvo-exit-XXXXXX";
+        ASSERT_TRUE(mkdtemp(folder.data()));
+        setenv("DOWNLOAD_FOLDER", (folder + '/').c_str(), 1);
+    }
+    const std::string own = std::getenv("DOWNLOAD_FOLDER");
 
-    EXPECT_EXIT(exitInMidFlight(Servers::instance(), local), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(exitInMidFlight(Servers::instance(), own + "local"), testing::ExitedWithCode(0),
+                "");
     EXPECT_TRUE(std::filesystem::is_empty(own));
+    std::filesystem::remove_all(own);
 }
 
 }  // namespace

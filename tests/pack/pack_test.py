@@ -1,4 +1,4 @@
-"""Checks ulvo-pack from outside: pack_test.py ULVO_PACK SETTINGS.json"""
+"""Checks ulvo-pack from outside: pack_test.py [EMULATOR...] ULVO_PACK SETTINGS.json"""
 
 import json
 import sqlite3
@@ -12,7 +12,7 @@ import zlib
 from contextlib import closing
 from pathlib import Path
 
-PACKER, SETTINGS = sys.argv[1:3]
+*PACKER, SETTINGS = sys.argv[1:]  # The packer with what runs it, when it was cross-built.
 LIBRARY = "assets/release/214/2031lanternsglowsoftlyoverthequietbays"
 
 
@@ -36,7 +36,7 @@ class Pack(unittest.TestCase):
             path.write_bytes(content)
 
     def run_packer(self, *arguments):
-        return subprocess.run([PACKER, *arguments], cwd=self.root, capture_output=True, text=True)
+        return subprocess.run([*PACKER, *arguments], cwd=self.root, capture_output=True, text=True)
 
     def pack(self, files):
         self.write(files)

@@ -1,0 +1,34 @@
+// A bitmap font's description, then "----" and a text that a label shows in it.
+
+#include "engine/text/bitmap_font_label.h"
+#include "engine/texture/texture_cache.h"
+#include "fuzz.h"
+#include "support/assets.h"
+#include "support/pictures.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace engine;
+    static const bool ready = [] {
+        fuzz::stage();
+        support::addAsset("font.png", support::png(64, 64, support::white));
+        return true;
+    }();
+    (void)ready;
+
+    const auto [description, text] = fuzz::split(asText({data, size}));
+    const auto font = BitmapFont::parse(description, "font.fnt");
+    if (font) {
+        support::addAsset("font.fnt", description);
+        auto* label = autoreleased<BitmapFontLabel>();
+        const std::string shown(text);
+        if (label->initWithString(shown.c_str(), "font.fnt", 40)) {
+            fuzz::stage().add(label, {32, 32});
+            label->setWidth(0);
+            label->setLineBreakWithoutSpace(true);
+            label->setString((shown + shown).c_str());
+        }
+    }
+    fuzz::playAndClear(1);
+    BitmapFont::purgeCachedData();
+    return 0;
+}

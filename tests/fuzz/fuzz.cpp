@@ -1,0 +1,29 @@
+#include "fuzz.h"
+
+#include "engine/scene/director.h"
+#include "support/assets.h"
+
+namespace fuzz {
+
+support::Stage& stage() {
+    static support::Stage* const stage = [] {
+        support::resolveNamesInPackage();
+        return new support::Stage(64, 64);
+    }();
+    return *stage;
+}
+
+void playAndClear(int frames) {
+    support::runFrames(frames);
+    stage().scene->removeAllChildren(true);
+    support::runFrames(1);
+}
+
+std::pair<std::string_view, std::string_view> split(std::string_view input) {
+    constexpr std::string_view separator = "\n----\n";
+    const auto at = input.find(separator);
+    if (at == std::string_view::npos) return {input, {}};
+    return {input.substr(0, at), input.substr(at + separator.size())};
+}
+
+}  // namespace fuzz

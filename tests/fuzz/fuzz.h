@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "platform/bytes.h"
+#include "support/stage.h"
+
+// Each fuzz target defines this entry. libFuzzer calls it, or replay.cpp with stored inputs.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace fuzz {
+
+/// A small running scene on the real renderer, with the package resolving names, made on first use
+/// and kept for the whole run.
+support::Stage& stage();
+
+/// Lets a few frames pass, then takes everything off the scene and lets the release pool empty,
+/// so that one input leaves nothing behind for the next.
+void playAndClear(int frames = 3);
+
+/// The input cut at its first line that holds only "----", for targets that take two files.
+std::pair<std::string_view, std::string_view> split(std::string_view input);
+
+}  // namespace fuzz

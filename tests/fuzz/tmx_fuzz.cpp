@@ -1,0 +1,28 @@
+// A tiled map, then "----" and the external tileset that it may name as "tiles.tsx", shown over
+// real pictures.
+
+#include "engine/texture/texture_cache.h"
+#include "engine/tilemap/tiled_map.h"
+#include "engine/tilemap/tmx.h"
+#include "fuzz.h"
+#include "support/assets.h"
+#include "support/pictures.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace engine;
+    static const bool ready = [] {
+        fuzz::stage();
+        support::addAsset("tiles.png", support::png(64, 64, support::blue));
+        return true;
+    }();
+    (void)ready;
+
+    const auto [map, tileset] = fuzz::split(asText({data, size}));
+    support::addAsset("tiles.tsx", tileset);
+    if (const auto parsed = parseTmx(asBytes(map), "map.tmx")) {
+        if (TiledMap* shown = TiledMap::create(*parsed)) fuzz::stage().add(shown);
+    }
+    fuzz::playAndClear(1);
+    TextureCache::instance().removeUnusedTextures();
+    return 0;
+}
