@@ -4,17 +4,12 @@
 #include "engine/sprite/sprite.h"
 #include "engine/sprite/sprite_frame_cache.h"
 #include "fuzz.h"
-#include "support/assets.h"
 #include "support/pictures.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace engine;
-    static const bool ready = [] {
-        fuzz::stage();
-        support::addAsset("atlas.png", support::png(64, 32, support::green));
-        return true;
-    }();
-    (void)ready;
+    fuzz::stage();
+    fuzz::addPicture("atlas.png", 64, 32, support::green);
 
     const Ref<Dictionary> list = parsePropertyList({data, size}, "atlas.plist");
     if (!list) return 0;

@@ -8,12 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace engine;
-    static const bool ready = [] {
-        fuzz::stage();
-        support::addAsset("font.png", support::png(64, 64, support::white));
-        return true;
-    }();
-    (void)ready;
+    fuzz::stage();
+    fuzz::addPicture("font.png", 64, 64, support::white);
 
     const auto [description, text] = fuzz::split(asText({data, size}));
     const auto font = BitmapFont::parse(description, "font.fnt");

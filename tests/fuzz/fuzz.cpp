@@ -1,7 +1,10 @@
 #include "fuzz.h"
 
+#include <set>
+
 #include "engine/scene/director.h"
 #include "support/assets.h"
+#include "support/pictures.h"
 
 namespace fuzz {
 
@@ -11,6 +14,11 @@ support::Stage& stage() {
         return new support::Stage(64, 64);
     }();
     return *stage;
+}
+
+void addPicture(const std::string& name, int width, int height, engine::ColorRGBA8 color) {
+    static std::set<std::string> added;
+    if (added.insert(name).second) support::addAsset(name, support::png(width, height, color));
 }
 
 void playAndClear(int frames) {

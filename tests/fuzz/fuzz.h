@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
+#include "engine/core/color.h"
 #include "platform/bytes.h"
 #include "support/stage.h"
 
@@ -16,6 +18,9 @@ namespace fuzz {
 /// A small running scene on the real renderer, with the package resolving names, made on first use
 /// and kept for the whole run.
 support::Stage& stage();
+
+/// Puts a picture of one colour into the package, once for each name.
+void addPicture(const std::string& name, int width, int height, engine::ColorRGBA8 color);
 
 /// Lets a few frames pass, then takes everything off the scene and lets the release pool empty,
 /// so that one input leaves nothing behind for the next.

@@ -3,17 +3,12 @@
 #include "engine/io/property_list.h"
 #include "engine/particles/particle_system.h"
 #include "fuzz.h"
-#include "support/assets.h"
 #include "support/pictures.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace engine;
-    static const bool ready = [] {
-        fuzz::stage();
-        support::addAsset("spark.png", support::png(8, 8, support::white));
-        return true;
-    }();
-    (void)ready;
+    fuzz::stage();
+    fuzz::addPicture("spark.png", 8, 8, support::white);
 
     const Ref<Dictionary> list = parsePropertyList({data, size}, "spark.plist");
     if (!list) return 0;

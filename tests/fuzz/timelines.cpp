@@ -4,7 +4,6 @@
 #include "movieclip/display/movie_clip.h"
 #include "movieclip/library/movie_clip_info_lib.h"
 #include "movieclip/movie_clip_factory.h"
-#include "support/assets.h"
 #include "support/pictures.h"
 
 namespace fuzz {
@@ -23,7 +22,7 @@ void startTimelines() {
     static const bool started = [] {
         stage();
         // What a clip shows for a picture that no atlas has.
-        support::addAsset("static/WhenCannotFindShowThis.png", support::png(8, 8, support::red));
+        addPicture("static/WhenCannotFindShowThis.png", 8, 8, support::red);
         QXMovieClipFactory::init();
         return true;
     }();

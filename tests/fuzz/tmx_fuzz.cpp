@@ -10,12 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace engine;
-    static const bool ready = [] {
-        fuzz::stage();
-        support::addAsset("tiles.png", support::png(64, 64, support::blue));
-        return true;
-    }();
-    (void)ready;
+    fuzz::stage();
+    fuzz::addPicture("tiles.png", 64, 64, support::blue);
 
     const auto [map, tileset] = fuzz::split(asText({data, size}));
     support::addAsset("tiles.tsx", tileset);
