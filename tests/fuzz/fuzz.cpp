@@ -9,11 +9,11 @@
 namespace fuzz {
 
 support::Stage& stage() {
-    static support::Stage* const stage = [] {
+    static support::Stage stage = [] {
         support::resolveNamesInPackage();
-        return new support::Stage(64, 64);
+        return support::Stage(64, 64);
     }();
-    return *stage;
+    return stage;
 }
 
 void addPicture(const std::string& name, int width, int height, engine::ColorRGBA8 color) {
