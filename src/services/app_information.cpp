@@ -56,6 +56,7 @@ std::string AppInformation::getValue(std::string_view key) const {
     return found == values.end() ? std::string() : found->second;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the script it runs may change the original.
 std::string AppInformation::getSignature(std::string payload, std::string key) {
     // `indirect` holds the name of a value, which wins over `direct`, which wins over the fallback.
     const auto choose = [this](const char* indirect, const char* direct, std::string fallback) {

@@ -1,7 +1,9 @@
 #include <filesystem>
+#include <set>
 
 #include "packaged_game.h"
 #include "support/full_disk.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -145,6 +147,122 @@ TEST_F(Installation, ADamagedLibraryIsReportedByTheLookup) {
     start();
     EXPECT_EQ(app.getRealFileName("a.png"), "");
     EXPECT_THAT(messages(), ElementsAre(HasSubstr("file is not a database")));
+}
+
+TEST_F(Installation, ADamagedInstalledLibraryIsReportedByTheLookup) {
+    const auto damage = [](std::string& content) {
+        std::fill(content.begin() + 4096, content.end(), 'x');
+    };
+    const auto cut = [](std::string& content) { content.resize(6000); };
+    const auto garble = [](std::string& content) { content.assign(5000, 'x'); };
+    const struct {
+        void (*change)(std::string&);
+        const char* sql;
+        const char* error;
+    } cases[] = {
+        {damage, "", "database disk image is malformed"},
+        {cut, "", "database disk image is malformed"},
+        {garble, "", "file is not a database"},
+        {nullptr, "ALTER TABLE version_1 RENAME COLUMN url TO link", "no such column: url"},
+        {nullptr, "UPDATE version_1 SET url = NULL", "error = "},
+        {nullptr, "UPDATE version_1 SET url = x'00', isload = 'x'", "error = "},
+        {nullptr, "DROP TABLE version_1", "no such table: version_1"},
+    };
+    start();
+    const std::string installed = support::readFile(app.reslibFilename);
+    for (const auto& [change, sql, error] : cases) {
+        std::string content = installed;
+        if (change) change(content);
+        support::writeScratchFile(ResourceLibrary::fileName, content);
+        if (*sql) run(app.reslibFilename, sql);
+        const std::size_t before = messages().size();
+        EXPECT_EQ(start(), "0");
+        EXPECT_EQ(app.getRealFileName("a.png"), "") << sql;
+        ASSERT_EQ(messages().size(), before + 1);
+        EXPECT_THAT(messages().back(), testing::EndsWith(error)) << sql;
+    }
+}
+
+/// The settings and the library on a real disk that can be filled.
+class InstallationOnASmallDisk : public Installation {
+protected:
+    void SetUp() override {
+        if (!disk.failure().empty()) GTEST_SKIP() << disk.failure();
+    }
+
+    /// Starts afresh in a folder of its own, so that what earlier starts left stays where it was.
+    void startAfresh(const std::string& name) {
+        const std::string folder = "disk/" + name + "/";
+        app.settingFilename = support::scratchFolder() + folder + "setting";
+        app.reslibFilename = support::scratchFolder() + folder + ResourceLibrary::fileName;
+        fs::create_directories(support::scratchFolder() + folder);
+        messagesBefore = messages().size();
+    }
+
+    /// What a start left, summed up as: result and flags, rows, where "a.png" is, messages.
+    std::string startWithRoom(std::size_t room) {
+        disk.leaveRoom(room);
+        std::string outcome = start();
+        disk.leaveRoom(roomEnough);
+        const std::vector<std::string> values = rows();
+        for (const std::string& value : values) outcome += ", " + value;
+        outcome += ", " + app.getRealFileName("a.png");
+        std::vector<std::string> shown = messages();
+        for (std::size_t i = std::exchange(messagesBefore, shown.size()); i < shown.size(); ++i)
+            outcome += ", " + shown[i].substr(0, shown[i].find('['));
+        return outcome;
+    }
+
+    static constexpr std::size_t roomEnough = 1 << 20;
+    support::SmallDisk disk{support::scratchFolder() + "disk"};
+    std::size_t messagesBefore = 0;
+};
+
+// Room for nothing, for the settings, for part of the library, for the library but not its rows.
+TEST_F(InstallationOnASmallDisk, FillingUpAtAnyStepIsReportedAndRepairedByTheNextStart) {
+    const std::string installed = "bundle 1, 1, 0, release/1/a.png";
+    const std::string missing =
+        "_not_exists_, _not_exists_, _not_exists_, , "
+        "Can't install resource library!, 资源丢失! ";
+    const std::size_t library = java.package[ResourceLibrary::fileName].size();
+    std::set<std::string> outcomes;
+    for (std::size_t room = 0; room < library + 40000; room += 4096) {
+        startAfresh(std::to_string(room));
+        const std::string first = startWithRoom(room);
+        outcomes.insert(first);
+        EXPECT_THAT(
+            first, testing::AnyOf("-1 install upgrade, " + missing, "0 install upgrade, " + missing,
+                                  "0 install upgrade, " + installed))
+            << room;
+        EXPECT_THAT(startWithRoom(roomEnough), testing::EndsWith(", " + installed)) << room;
+    }
+    EXPECT_EQ(outcomes.size(), 3u);
+}
+
+TEST_F(InstallationOnASmallDisk, AnUpgradeThatFillsItUpKeepsTheOldLibrary) {
+    const std::size_t library = java.package[ResourceLibrary::fileName].size();
+    std::set<std::string> outcomes;
+    for (std::size_t room = 0; room < library + 40000; room += 4096) {
+        packageVersion("1");
+        startAfresh(std::to_string(room));
+        start();
+        const std::string old = support::readFile(app.reslibFilename);
+        packageVersion("2");
+        const std::string upgrade = startWithRoom(room);
+        outcomes.insert(upgrade);
+        if (upgrade.find("Can't install") != std::string::npos) {
+            EXPECT_EQ(upgrade,
+                      "0 upgrade, bundle 1, 1, 0, release/1/a.png, Can't install resource library!")
+                << room;
+            EXPECT_TRUE(support::readFile(app.reslibFilename) == old) << room;
+        } else {
+            EXPECT_EQ(upgrade, "0 upgrade, bundle 2, 2, 0, release/2/a.png") << room;
+        }
+        EXPECT_THAT(startWithRoom(roomEnough),
+                    testing::EndsWith(", bundle 2, 2, 0, release/2/a.png"))
+            << room;
+    }
+    EXPECT_EQ(outcomes.size(), 2u);
 }
 
 }  // namespace

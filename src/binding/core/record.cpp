@@ -34,7 +34,7 @@ Record::Ref Record::of(engine::Object& object) {
 }
 
 Record::Ref Record::owning(Block block) {
-    const Ref record = new Record;
+    Ref record = new Record;
     record->block = std::move(block);
     record->references = 1;
     return record;
@@ -45,7 +45,7 @@ Record::Ref Record::lent(const void* address, const Type& type, Record* whole) {
     for (Record* record : known) {
         if (record->lentAddress == address && record->lentType == &type) return record;
     }
-    const Ref record = known.emplace_back(new Record);
+    Ref record = known.emplace_back(new Record);
     record->lentAddress = address;
     record->lentType = &type;
     record->whole = whole;

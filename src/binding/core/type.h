@@ -57,6 +57,7 @@ concept Counted = std::derived_from<T, engine::Object>;
 
 template <class Key>
 Type& typeOf() {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): sizeof of an incomplete type does not compile.
     static_assert(sizeof(Native<Key>) > 0, "include the class's header");
     static auto* const type = new Type{.native = &typeid(Native<Key>)};
     return *type;

@@ -36,8 +36,9 @@ constexpr std::uint8_t toComponent(float value) {
 
 /// A colour and an opacity under a node's colour multiplier.
 constexpr ColorRGBA8 tint(ColorRGB8 color, std::uint8_t opacity, const ColorRGBAF& multiplier) {
-    return {toComponent(multiplier.r * color.r), toComponent(multiplier.g * color.g),
-            toComponent(multiplier.b * color.b), toComponent(multiplier.a * opacity)};
+    const auto scaled = [](float factor, float part) { return toComponent(factor * part); };
+    return {scaled(multiplier.r, color.r), scaled(multiplier.g, color.g),
+            scaled(multiplier.b, color.b), scaled(multiplier.a, opacity)};
 }
 
 constexpr ColorRGBA8 premultiply(ColorRGBA8 color) {

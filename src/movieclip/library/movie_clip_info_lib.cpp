@@ -63,7 +63,7 @@ bool QXMovieClipInfoLib::loadOneAnimXmlFile(QXResFileNameStr* file) {
 }
 
 void QXMovieClipInfoLib::addSymbolInfo(int id, engine::Ref<QXMovieClipSymbolInfo> info) {
-    symbolInfos.try_emplace(id, std::move(info));
+    symbolInfos.emplace(id, std::move(info));
 }
 
 QXMovieClipSymbolFileInfo* QXMovieClipInfoLib::getSymbolFileInfo() {

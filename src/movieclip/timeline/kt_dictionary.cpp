@@ -18,6 +18,7 @@ std::string rectText(engine::RectF rect) {
 template <class T>
 std::vector<std::string> writeAll(const std::vector<T>& values, std::string (*write)(T)) {
     std::vector<std::string> texts;
+    texts.reserve(values.size());
     for (const T& value : values) texts.push_back(write(value));
     return texts;
 }
