@@ -78,6 +78,24 @@ class BaseNodes(GameTest):
         self.play("frames 1; screenshot a.png", "--size", "960x1440")
         self.assertEqual(self.picture("a.png").ink(), (240, 1200, 360, 1320))
 
+    def test_the_grey_overlay_of_a_scaled_and_turned_node_covers_just_that_node(self):
+        self.pack("""
+            local node = QXBaseNode:node()
+            node:addChild(ColorLayer:create(ColorRGBA8(255, 0, 0, 255), 40, 20))
+            node:setPosition(100, 100)
+            node:setScale(2)
+            node:setRotation(90)
+            Stage:addChild(node)
+            function grey() node:setIsGrey(true) end
+        """)
+        self.play("frames 1; screenshot plain.png; call grey; frames 1; screenshot grey.png")
+        plain, grey = self.picture("plain.png"), self.picture("grey.png")
+        left, top, right, bottom = plain.ink()
+        self.assertEqual((right - left, bottom - top), (80, 160))
+        self.assertEqual(grey.ink(), plain.ink())
+        inside = [(x, y) for x in (left + 4, right - 5) for y in (top + 4, bottom - 5)]
+        self.assertEqual({grey.at(*point) for point in inside}, {(76,) * 3})
+
     def test_the_grey_overlay_and_text_come_back_after_a_lost_context(self):
         self.pack("""
             local node = QXBaseNode:node()

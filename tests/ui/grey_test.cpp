@@ -40,6 +40,28 @@ TEST_F(Grey, CoversTheNodeWithItsOwnPictureInGrey) {
     EXPECT_THAT(stage.colorAt(31, 31), IsColor(255, 0, 0));
 }
 
+TEST_F(Grey, TakesOnTheNodesOwnScaleAndRotationOnce) {
+    struct Look {
+        float scale, rotation;
+        engine::PointF onRed, onGreen, beside;
+    };
+    for (const Look& look :
+         {Look{2, 0, {21, 21}, {59, 59}, {61, 59}}, Look{0.5F, 0, {36, 36}, {44, 44}, {46, 44}},
+          Look{1, 180, {49, 49}, {31, 31}, {51, 31}}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << look.scale << ", turned " << look.rotation);
+        node->setIsGrey(false);
+        node->cleanGrey();
+        node->setScale(look.scale);
+        node->setRotation(look.rotation);
+        node->setIsGrey(true);
+        EXPECT_THAT(stage.colorAt(look.onRed.x, look.onRed.y), IsColor(76, 76, 76));
+        EXPECT_THAT(stage.colorAt(look.onGreen.x, look.onGreen.y), IsColor(150, 150, 150));
+        EXPECT_THAT(stage.colorAt(look.beside.x, look.beside.y), IsColor(0, 0, 0));
+        EXPECT_EQ(node->getScale(), look.scale);
+        EXPECT_EQ(node->getRotation(), look.rotation);
+    }
+}
+
 TEST_F(Grey, CoversAClippedNodeWhereverItsParentIs) {
     node->setScissorRect({{-10, -10}, {10, 20}});
     node->setIsGrey(true);

@@ -9,8 +9,42 @@ namespace {
 /// The side of the plain grey picture, in points.
 constexpr float plainGreySide = 8;
 
+/// Sets a node's own scale, rotation and skew aside while it lives, and then gives them back.
+class UntransformedLook {
+public:
+    explicit UntransformedLook(engine::Node* node)
+        : node(node),
+          scaleX(node->getScaleX()),
+          scaleY(node->getScaleY()),
+          rotation(node->getRotation()),
+          skewX(node->getSkewX()),
+          skewY(node->getSkewY()) {
+        apply(1, 1, 0, 0, 0);
+    }
+    ~UntransformedLook() { apply(scaleX, scaleY, rotation, skewX, skewY); }
+    UntransformedLook(const UntransformedLook&) = delete;
+    UntransformedLook& operator=(const UntransformedLook&) = delete;
+
+private:
+    void apply(float toScaleX, float toScaleY, float toRotation, float toSkewX, float toSkewY) {
+        node->setScaleX(toScaleX);
+        node->setScaleY(toScaleY);
+        node->setRotation(toRotation);
+        node->setSkewX(toSkewX);
+        node->setSkewY(toSkewY);
+    }
+
+    engine::Node* node;
+    float scaleX, scaleY, rotation, skewX, skewY;
+};
+
 engine::Node* renderedInGrey(engine::Node* node) {
-    EditableTexture* const texture = QXDrawTexture::drawTexture2DMutableFromNode(node, nullptr);
+    // The overlay is the node's child, so it takes on the node's own transform when drawn: the
+    // picture is taken without it, or a scaled or turned node would be scaled or turned twice.
+    EditableTexture* const texture = [&] {
+        const UntransformedLook look(node);
+        return QXDrawTexture::drawTexture2DMutableFromNode(node, nullptr);
+    }();
     if (!texture) return nullptr;
     texture->greyScale();
     engine::Sprite* const picture = engine::Sprite::createWithTexture(texture);
