@@ -170,6 +170,8 @@ TEST_F(Http, ALargeDownloadIsNotHeldInMemory) {
 
 TEST_F(Http, AnUploadIsOnePartNamedAfterTheFile) {
     EXPECT_EQ(statusOf(manager.uploadFile(local + ".missing", site.http + "/form")), 3026);
+    EXPECT_EQ(statusOf(manager.uploadFile(fs::path(local).parent_path(), site.http + "/form")),
+              3026);
     EXPECT_EQ(statusOf(manager.uploadFile(local, site.http + "/form")), 0);
     EXPECT_THAT(site.nextSighting(), AllOf(HasSubstr("Content-Type: multipart/form-data;"),
                                            EndsWith("\n\nfilename[local.txt]=old content")));

@@ -1,5 +1,7 @@
 #include "net/http/form_tasks.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 curl_mimepart* addPart(curl_mime* form, const char* name) {
@@ -18,6 +20,10 @@ int FormCommunicationTask::begin(Transfer& transfer) {
 }
 
 CURLcode UploadCommunicationTask::addParts(curl_mime* form) const {
+    // The transfer library would read a folder as an empty file, and report the upload done.
+    struct stat facts {};
+    const bool isFile = stat(m_file_path.c_str(), &facts) == 0 && S_ISREG(facts.st_mode);
+    if (!isFile) return CURLE_READ_ERROR;
     return curl_mime_filedata(addPart(form, "filename"), m_file_path.c_str());
 }
 
