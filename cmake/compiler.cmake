@@ -20,6 +20,9 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=
 if(ULVO_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1 -D_GLIBCXX_ASSERTIONS")
     add_compile_options(-fsanitize=${ULVO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The sanitizers' checks make GCC see uninitialised reads that cannot happen, in the standard
+    # library's own templates among others.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_link_options(-fsanitize=${ULVO_SANITIZE})
 endif()
 
