@@ -2,6 +2,9 @@
 // gone.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <string>
 
 #include "engine/core/ref.h"
@@ -17,6 +20,7 @@
 #include "support/assets.h"
 #include "support/pictures.h"
 #include "support/timelines.h"
+#include "table.h"
 
 namespace {
 
@@ -123,12 +127,35 @@ void churn() {
     (void)isDone;
 }
 
-void fiveHundredClipsAfterChurn(benchmark::State& state) {
-    churn();
-    runClips(state, fiveHundred());
+/// The seconds that a frame of the 500 clips takes just before the churn, which then follows: the
+/// median of a few batches, after some frames to warm up. Taken here, and not by a benchmark of its
+/// own, so that no order of the benchmarks can put the churn first.
+double secondsBeforeChurn() {
+    static const double seconds = [] {
+        engine::Node& clips = fiveHundred();
+        bench::stage().scene->addChild(&clips);
+        constexpr int framesPerBatch = 100;
+        for (int i = 0; i < framesPerBatch; ++i) advanceAndVisit();
+        std::array<double, 7> batches{};
+        for (double& batch : batches) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < framesPerBatch; ++i) advanceAndVisit();
+            batch = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        std::ranges::nth_element(batches, batches.begin() + batches.size() / 2);
+        clips.removeFromParent(true);
+        churn();
+        return batches[batches.size() / 2] / framesPerBatch;
+    }();
+    return seconds;
 }
 
-// In this order: the churn must come after the 500 clips have been timed without it.
+void fiveHundredClipsAfterChurn(benchmark::State& state) {
+    const double before = secondsBeforeChurn();
+    runClips(state, fiveHundred());
+    state.counters[bench::beforeChurn] = before;
+}
+
 BENCHMARK(twoThousandClips)->Name("clips/2000")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(fiveHundredClips)->Name("clips/500")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(fiveHundredClipsAfterChurn)

@@ -19,7 +19,7 @@ const std::vector<Row>& table() {
         {"advancing and visiting 2,000 clips of 8 tweened layers", "clips/2000", "clips/500",
          "4.5 times, no allocation per frame"},
         {"the same 500 clips after 100,000 were made and destroyed", "clips/500 after churn",
-         "clips/500", "1.1 times"},
+         "clips/500 after churn", "1.1 times", false, beforeChurn},
         {"a scroll step in 10,000 fixed-size slots, at the far end", "scroll/10000", "scroll/100",
          "1.5 times"},
         {"require of 500 stored 20 KB modules", "require/modules", "require/direct", "1.25 times"},
@@ -51,7 +51,11 @@ public:
                 run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             auto& kept = timings[run.run_name.function_name];
             // With repetitions, the median stands for them.
-            if (isMedian || !kept.isMedian) kept = {seconds, isMedian};
+            if (isMedian || !kept.isMedian) {
+                kept = {seconds, isMedian};
+                for (const auto& [name, counter] : run.counters)
+                    kept.counters[name] = counter.value;
+            }
         }
     }
 
@@ -61,7 +65,7 @@ public:
         out << '\n' << line("work", "ours", "floor", "measured", "target");
         for (const Row& row : table()) {
             const std::optional<double> ours = secondsOf(row.ours);
-            const std::optional<double> floor = secondsOf(row.floor);
+            const std::optional<double> floor = secondsOf(row.floor, row.floorCounter);
             if (!ours || !floor) {
                 out << line(row.work, "-", "-", "not run", row.target);
                 continue;
@@ -83,12 +87,18 @@ private:
     struct Kept {
         double seconds = 0;
         bool isMedian = false;
+        std::map<std::string, double> counters;
     };
 
-    std::optional<double> secondsOf(const std::string& name) const {
+    /// The benchmark's time, or one of its counters.
+    std::optional<double> secondsOf(const std::string& name,
+                                    const std::string& counter = {}) const {
         const auto found = timings.find(name);
         if (found == timings.end()) return {};
-        return found->second.seconds;
+        if (counter.empty()) return found->second.seconds;
+        const auto value = found->second.counters.find(counter);
+        if (value == found->second.counters.end()) return {};
+        return value->second;
     }
 
     static std::string line(const std::string& work, const std::string& ours,

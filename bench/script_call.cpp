@@ -32,7 +32,8 @@ support::Scripts& scripts() {
             local button = QXBaseButton:node("nobody")
             button:retain()
             function TurnButton(count)
-                for i = 1, count do button:setRotation(i) end
+                local node = button
+                for i = 1, count do node:setRotation(i) end
             end
             function TurnBare(count)
                 local node = bareNode

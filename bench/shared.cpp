@@ -1,6 +1,5 @@
 #include "shared.h"
 
-#include "engine/core/release_pool.h"
 #include "engine/render/gl.h"
 
 namespace bench {

@@ -14,7 +14,12 @@ struct Row {
     std::string target;
     /// Compared by the difference in milliseconds, and not by the ratio.
     bool isDifference = false;
+    /// When set, the floor is this counter of our benchmark, in seconds, and not a benchmark.
+    std::string floorCounter = {};
 };
+
+/// The counter of the 500 clips' time per frame before 100,000 others came and went.
+inline constexpr char beforeChurn[] = "before churn";
 
 /// In the order of docs/performance.md.
 const std::vector<Row>& table();
