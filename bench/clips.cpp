@@ -95,14 +95,24 @@ void runClips(benchmark::State& state, engine::Node& clips) {
     clips.removeFromParent(true);
 }
 
+/// The clips that are timed, all made before any other benchmark runs: clips made later lie
+/// wherever the others have left room in the heap, and that would be timed with them.
+struct TimedClips {
+    engine::Ref<engine::Node> twoThousand = makeClips(2000);
+    engine::Ref<engine::Node> fiveHundred = makeClips(500);
+};
+
+const TimedClips& timedClips() {
+    static const TimedClips clips;
+    return clips;
+}
+
 engine::Node& fiveHundred() {
-    static const engine::Ref<engine::Node> clips = makeClips(500);
-    return *clips;
+    return *timedClips().fiveHundred;
 }
 
 void twoThousandClips(benchmark::State& state) {
-    static const engine::Ref<engine::Node> clips = makeClips(2000);
-    runClips(state, *clips);
+    runClips(state, *timedClips().twoThousand);
 }
 
 void fiveHundredClips(benchmark::State& state) {
@@ -164,3 +174,7 @@ BENCHMARK(fiveHundredClipsAfterChurn)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void bench::makeTimedClips() {
+    timedClips();
+}

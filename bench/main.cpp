@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 
+#include "shared.h"
 #include "table.h"
 
 namespace bench {
@@ -131,6 +132,7 @@ private:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench::makeTimedClips();
     bench::TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

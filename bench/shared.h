@@ -12,6 +12,9 @@ support::Stage& stage();
 /// Lets a frame of 1/60 s pass on the stage, and waits until the driver has drawn it.
 void drawFrame();
 
+/// Makes the clips that the benchmarks of clips time, before the others leave the heap in pieces.
+void makeTimedClips();
+
 /// The script host of the whole program, with the tests' conventions loaded.
 support::Scripts& scripts();
 
