@@ -14,6 +14,8 @@
 #include <regex>
 #include <set>
 
+#include "binding/core/api.h"
+#include "binding/script_api.h"
 #include "services/resource/stored_file.h"
 #include "support/assets.h"
 #include "support/clock.h"
@@ -119,6 +121,13 @@ int scratchFolder(lua_State* state) {
     return pushText(state, support::scratchFolder());
 }
 
+/// enterScratchFolder(): makes it the working folder, so that relative paths stay inside it. Search
+/// paths are relative to the repository's root, so a case requires what it needs first.
+int enterScratchFolder(lua_State*) {
+    std::filesystem::current_path(support::scratchFolder());
+    return 0;
+}
+
 /// javaCalls(method): a list of each call's arguments as texts, oldest first.
 int javaCalls(lua_State* state) {
     const auto calls = world->stage.java.callsOf(textAt(state, 1));
@@ -156,6 +165,86 @@ int liveObjects(lua_State* state) {
     return 1;
 }
 
+void setText(lua_State* state, const char* key, std::string_view text) {
+    lua_pushlstring(state, text.data(), text.size());
+    lua_setfield(state, -2, key);
+}
+
+/// { kind = "object", type = "Node", acceptsNil = true, optional = true }; `type` only if any.
+void pushParameter(lua_State* state, const binding::Parameter& parameter) {
+    static constexpr const char* kinds[] = {
+        "none",  "number",  "boolean",  "string", "object", "takenObject", "value",
+        "inOut", "pointer", "function", "target", "event",  "handler",
+    };
+    lua_newtable(state);
+    setText(state, "kind", kinds[static_cast<int>(parameter.kind)]);
+    if (parameter.type) setText(state, "type", parameter.type->name);
+    lua_pushboolean(state, parameter.acceptsNil);
+    lua_setfield(state, -2, "acceptsNil");
+    lua_pushboolean(state, parameter.fallback.has_value());
+    lua_setfield(state, -2, "optional");
+}
+
+/// { name, role = "method" | "classFunction" | "global", result, parameters = { ... } }
+void pushEntry(lua_State* state, const binding::Entry& entry) {
+    static constexpr const char* roles[] = {"method", "classFunction", "global"};
+    lua_newtable(state);
+    setText(state, "name", entry.name);
+    setText(state, "role", roles[static_cast<int>(entry.role)]);
+    pushParameter(state, entry.result);
+    lua_setfield(state, -2, "result");
+    lua_newtable(state);
+    for (const binding::Parameter& parameter : entry.parameters) {
+        pushParameter(state, parameter);
+        append(state);
+    }
+    lua_setfield(state, -2, "parameters");
+}
+
+/// api(): the classes and globals that scripts see, as the binding's tables describe them:
+/// { classes = { { name, base, collected, functions = { entry... }, variables = { { getter,
+/// setter } } } }, globals = { entry... } }, in the order of registration.
+int api(lua_State* state) {
+    lua_newtable(state);
+    lua_newtable(state);
+    lua_newtable(state);
+    for (const binding::Api* described : {&binding::engineApi(), &binding::gameApi()}) {
+        for (const binding::Entry& entry : described->getGlobals()) {
+            pushEntry(state, entry);
+            append(state);
+        }
+        for (const binding::Class& table : described->getClasses()) {
+            lua_newtable(state);
+            setText(state, "name", table.type->name);
+            if (table.type->base) setText(state, "base", table.type->base->name);
+            lua_pushboolean(state, table.type->hasCollector);
+            lua_setfield(state, -2, "collected");
+            lua_newtable(state);
+            for (const binding::Entry& entry : table.functions) {
+                pushEntry(state, entry);
+                append(state);
+            }
+            lua_setfield(state, -2, "functions");
+            lua_newtable(state);
+            for (const binding::Variable& variable : table.variables) {
+                lua_newtable(state);
+                pushEntry(state, variable.getter);
+                lua_setfield(state, -2, "getter");
+                if (variable.setter) {
+                    pushEntry(state, *variable.setter);
+                    lua_setfield(state, -2, "setter");
+                }
+                append(state);
+            }
+            lua_setfield(state, -2, "variables");
+            lua_rawseti(state, -3, static_cast<int>(lua_objlen(state, -3)) + 1);
+        }
+    }
+    lua_setfield(state, -3, "globals");
+    lua_setfield(state, -2, "classes");
+    return 1;
+}
+
 constexpr luaL_Reg helpers[] = {
     {"frames", frames},
     {"advanceClock", advanceClock},
@@ -169,10 +258,12 @@ constexpr luaL_Reg helpers[] = {
     {"png", png},
     {"addBlockFont", addBlockFont},
     {"scratchFolder", scratchFolder},
+    {"enterScratchFolder", enterScratchFolder},
     {"javaCalls", javaCalls},
     {"answerAction", answerAction},
     {"takeErrors", takeErrors},
     {"liveObjects", liveObjects},
+    {"api", api},
     {},
 };
 
