@@ -64,6 +64,11 @@ local function isA(typeName, wanted)
     return false
 end
 
+local step
+-- Callbacks make calls of their own, but never more than two deep. They favour the objects that
+-- calls have just used, so that they often act on the object that is calling them.
+local depth = 0
+
 local pools, poolNames, everything = {}, {}, {}
 local held, retained = {}, {}
 
@@ -82,7 +87,15 @@ local function keep(value)
     else everything[random(#everything)] = value end
 end
 
+local recent, recentAt = {}, 0
+
 local function objectOf(typeName)
+    if depth > 0 and chance(0.5) then
+        for _ = 1, 4 do
+            local object = recent[random(8)]
+            if object and isA(tolua.type(object), typeName) then return object end
+        end
+    end
     local candidates = {}
     for _, name in ipairs(poolNames) do
         if isA(name, typeName) then candidates[#candidates + 1] = pools[name] end
@@ -91,10 +104,6 @@ local function objectOf(typeName)
     return pick(pick(candidates))
 end
 
-local step
-
--- Callbacks make calls of their own, but never more than two deep.
-local depth = 0
 local function callback(...)
     keep((...))
     if depth < 2 and chance(0.5) then
@@ -189,8 +198,12 @@ local tried, succeeded = {}, {}
 local spent = 0
 
 local function selfFor(target)
-    if chance(0.9) then return objectOf(target.class) end
-    return anything()
+    local subject = chance(0.9) and objectOf(target.class) or anything()
+    if type(subject) == "userdata" then
+        recentAt = recentAt % 8 + 1
+        recent[recentAt] = subject
+    end
+    return subject
 end
 
 local function arguments(target)
@@ -290,9 +303,30 @@ local function interlude()
     end
 end
 
+--- The sample's content, and the names of its symbols and pictures among the texts.
+local function addSampleContent()
+    Test.addFolder("sample/asset", "asset/")
+    require("view.assets").load()
+    local function add(path, pattern)
+        local file = assert(io.open(path))
+        for name in file:read("*a"):gmatch(pattern) do texts[#texts + 1] = name end
+        file:close()
+    end
+    add("sample/asset/symbols.plist", "<string>([%w_]+)</string>")
+    for _, atlas in ipairs({ "interface", "actors", "icons", "sky", "regions" }) do
+        add("sample/asset/atlas/" .. atlas .. ".plist", "<key>([%w_]+%.png)</key>")
+    end
+    for _, particles in ipairs({ "embers", "fireflies", "sparks" }) do
+        texts[#texts + 1] = "asset/particle/" .. particles .. ".plist"
+    end
+    texts[#texts + 1] = "asset/fnt/testBFG.fnt"
+end
+
 function Case.NoCallCrashesOrHangs()
     Test.addAsset("a.png", Test.png(8, 8, 200, 0, 0))
     Test.addBlockFont("font.fnt")
+    addSampleContent()
+    Test.scene:addChild(QXTouchDelegate:instance())
     Test.enterScratchFolder()
     local file = io.open(scratch .. "file.txt", "w")
     file:write("some text")
@@ -317,7 +351,7 @@ function Case.NoCallCrashesOrHangs()
         for _ = 1, count do pcall(object.release, object) end
     end
     for _, object in ipairs(held) do pcall(object.delete, object) end
-    pools, poolNames, everything, held, retained = {}, {}, {}, {}, {}
+    pools, poolNames, everything, held, retained, recent = {}, {}, {}, {}, {}, {}
     collectgarbage()
     Test.frames(2)
     Test.takeErrors()

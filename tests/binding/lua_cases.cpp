@@ -96,6 +96,19 @@ int addAsset(lua_State* state) {
     return 0;
 }
 
+/// addFolder(folder, prefix): each file under the folder as an entry of the package, named by the
+/// prefix and its path in the folder.
+int addFolder(lua_State* state) {
+    const std::filesystem::path folder = textAt(state, 1);
+    const std::string prefix = textAt(state, 2);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!file.is_regular_file()) continue;
+        const std::string name = prefix + file.path().lexically_relative(folder).string();
+        support::addAsset(name, support::readFile(file.path()));
+    }
+    return 0;
+}
+
 /// stored(source): the content of a script as the packer stores it.
 int stored(lua_State* state) {
     return pushText(state, std::string(asText(*encodeStoredFile(asBytes(textAt(state, 1))))));
@@ -254,6 +267,7 @@ constexpr luaL_Reg helpers[] = {
     {"tap", tap},
     {"colorAt", colorAt},
     {"addAsset", addAsset},
+    {"addFolder", addFolder},
     {"stored", stored},
     {"png", png},
     {"addBlockFont", addBlockFont},
