@@ -16,7 +16,10 @@
 
 #include "binding/core/api.h"
 #include "binding/script_api.h"
+#include "engine/texture/texture_cache.h"
 #include "services/resource/stored_file.h"
+#include "shell/launch_delegate.h"
+#include "shell/surface.h"
 #include "support/assets.h"
 #include "support/clock.h"
 #include "support/files.h"
@@ -172,6 +175,40 @@ int takeErrors(lua_State* state) {
     return 1;
 }
 
+/// loseContext(): a new GL context, which the library hears of as the Java side tells it.
+int loseContext(lua_State*) {
+    world->stage.loseContext();
+    surfaceCreated(320, 480);
+    return 0;
+}
+
+/// pause(), resume(): the game leaves the foreground, or comes back, as on the phone.
+engine::Application& application() {
+    static auto* const delegate = new LaunchDelegate;
+    return *delegate;
+}
+int pause(lua_State*) {
+    application().enterBackground();
+    return 0;
+}
+int resume(lua_State*) {
+    application().enterForeground();
+    return 0;
+}
+
+/// textures(): how many textures the cache keeps.
+int textures(lua_State* state) {
+    lua_pushinteger(state, engine::TextureCache::instance().getCount());
+    return 1;
+}
+
+/// openFiles(): how many file descriptors the process has open.
+int openFiles(lua_State* state) {
+    const std::filesystem::directory_iterator descriptors("/proc/self/fd");
+    lua_pushinteger(state, static_cast<int>(std::distance(begin(descriptors), end(descriptors))));
+    return 1;
+}
+
 /// liveObjects(): how many reference-counted objects exist.
 int liveObjects(lua_State* state) {
     lua_pushnumber(state, static_cast<double>(engine::Object::getLiveCount()));
@@ -277,6 +314,11 @@ constexpr luaL_Reg helpers[] = {
     {"answerAction", answerAction},
     {"takeErrors", takeErrors},
     {"liveObjects", liveObjects},
+    {"loseContext", loseContext},
+    {"pause", pause},
+    {"resume", resume},
+    {"textures", textures},
+    {"openFiles", openFiles},
     {"api", api},
     {},
 };
