@@ -1,7 +1,8 @@
 -- A hostile script. It calls every function and variable of every class, as the binding's own
 -- tables list them, in a seeded random order: with right, wrong, missing, surplus, stale and
 -- extreme arguments, from the top, from inside callbacks and finalisers, between frames, touches
--- and collections. Any call may end in a script error; none may crash or hang the process.
+-- and collections; and the sqlite3 module, with a tenth as many calls. Any call may end in a script
+-- error; none may crash or hang the process.
 -- ULVO_HOSTILE_CALLS (20000) and ULVO_HOSTILE_SEED (1) set the run.
 --
 -- Left out, as raw by design: an unbalanced `release` (it releases only what it retained), writing
@@ -363,4 +364,104 @@ function Case.NoCallCrashesOrHangs()
         spent, count, triedCount, succeededCount))
     -- A driver that formed no right call would prove nothing.
     Expect.equal(succeededCount > count * 0.6, true)
+end
+
+-- The sqlite3 module has no class tables: its functions, and the methods of its databases and
+-- statements, come from walking the module and the handles' metatables.
+local sqlTexts = { "", "select 1", "select ?, ?", "select :a, @b, $c", "create table t(a, b)",
+    "insert into t values(?, ?)", "select * from t", "select * from t; select 2",
+    "drop table t", "begin", "commit", "rollback", "select", "pragma integrity_check",
+    "select randomblob(100000)", "select zeroblob(-1)", "with recursive c(x) as (select 1 union "
+        .. "all select x + 1 from c where x < 1000) select x from c", "\0select 1", "select 'a\0b'",
+    "vacuum", "attach database ':memory:' as other", string.rep("select 1;", 200) }
+
+local function sqlArgument(databases, statements)
+    local choices = {
+        function() return pick(sqlTexts) end,
+        function() return pick(numbers) end,
+        function() return pick(extremeNumbers) end,
+        function() return #databases > 0 and pick(databases) or nil end,
+        function() return #statements > 0 and pick(statements) or nil end,
+        function() return { a = 1, b = "x", 3 } end,
+        anything,
+    }
+    return pick(choices)()
+end
+
+function Case.NoSqliteCallCrashesOrHangs()
+    Test.enterScratchFolder()
+    local calls = math.max(5000, math.floor(budget / 10))
+    local databases = { sqlite3.open_memory(), sqlite3.open(scratch .. "hostile.db") }
+    local statements = { databases[1]:prepare("select 1, 'a', ?") }
+    local methodTables = {
+        module = sqlite3,
+        database = getmetatable(databases[1]).__index,
+        statement = getmetatable(statements[1]).__index,
+    }
+    local functions, nesting = {}, 0
+    for kind, methods in pairs(methodTables) do
+        for name, method in pairs(methods) do
+            if type(method) == "function" then
+                functions[#functions + 1] = { kind = kind, name = name, method = method }
+            end
+        end
+    end
+    table.sort(functions, function(a, b) return a.kind .. a.name < b.kind .. b.name end)
+
+    local made, answered = 0, {}
+    local call
+    -- Callbacks of exec and of the row iterators make calls too, which may close what runs them.
+    local function inner()
+        if nesting < 2 and chance(0.3) then
+            nesting = nesting + 1
+            call()
+            nesting = nesting - 1
+        end
+        return pick({ 0, 1, nil })
+    end
+    call = function()
+        made = made + 1
+        local target = pick(functions)
+        local subject = target.kind == "database" and pick(databases)
+            or target.kind == "statement" and pick(statements) or nil
+        if chance(0.1) then subject = sqlArgument(databases, statements) end
+        local list = {}
+        for index = 1, random(4) - 1 do
+            list[index] = chance(0.2) and inner or sqlArgument(databases, statements)
+        end
+        local results
+        if target.kind == "module" then
+            results = { pcall(target.method, unpack(list, 1, 3)) }
+        else
+            results = { pcall(target.method, subject, unpack(list, 1, 3)) }
+        end
+        if not results[1] then return end
+        answered[target.kind .. "." .. target.name] = true
+        for index = 2, #results do
+            local value = results[index]
+            if type(value) == "function" then  -- An iterator: run it a little.
+                for _ = 1, random(3) do
+                    if not pcall(value) then break end
+                end
+            elseif type(value) == "userdata" then
+                local kept = getmetatable(value) == getmetatable(databases[1]) and databases
+                    or getmetatable(value) == getmetatable(statements[1]) and statements
+                if kept then
+                    if #kept < 16 then kept[#kept + 1] = value else kept[random(#kept)] = value end
+                end
+            end
+        end
+    end
+    while made < calls do
+        call()
+        if chance(0.01) then collectgarbage() end
+    end
+    for _, database in ipairs(databases) do pcall(database.close, database) end
+    collectgarbage()
+
+    local count = 0
+    for _ in pairs(answered) do count = count + 1 end
+    io.stderr:write(("%d sqlite calls over %d functions: %d answered\n"):format(
+        made, #functions, count))
+    Expect.equal(count > #functions * 0.6, true)
 end
