@@ -112,6 +112,7 @@ local function callback(...)
         for _ = 1, random(3) do step() end
         depth = depth - 1
     end
+    if chance(0.05) then error("a callback fails") end
     return pick({ nil, true, false, 0, 1 })
 end
 
@@ -192,6 +193,13 @@ for _, class in ipairs(api.classes) do
     end
 end
 
+-- And the runtime's own: casts, ownership, peers and heirs.
+local released = {}
+for _, name in ipairs({ "type", "cast", "takeownership", "releaseownership", "inherit", "setpeer",
+    "getpeer" }) do
+    targets[#targets + 1] = { how = "tolua", entry = { name = name }, key = "tolua." .. name }
+end
+
 local function get(subject, name) return subject[name] end
 local function set(subject, name, value) subject[name] = value end
 
@@ -203,8 +211,25 @@ local function selfFor(target)
     if type(subject) == "userdata" then
         recentAt = recentAt % 8 + 1
         recent[recentAt] = subject
+        if chance(0.05) then  -- A table that inherits the object stands in for it.
+            local heir = {}
+            tolua.inherit(heir, subject)
+            return heir
+        end
     end
     return subject
+end
+
+local function callRuntime(name)
+    local subject = chance(0.8) and #everything > 0 and pick(everything) or anything()
+    if name == "cast" then
+        return pcall(tolua.cast, subject, chance(0.8) and pick(api.classes).name or anything())
+    elseif name == "inherit" then
+        return pcall(tolua.inherit, chance(0.8) and {} or anything(), subject)
+    end
+    local results = { pcall(tolua[name], subject, anything()) }
+    if name == "releaseownership" and results[2] then released[subject] = true end
+    return unpack(results)
 end
 
 local function arguments(target)
@@ -230,6 +255,7 @@ end
 
 local function invoke(target)
     local entry, classTable = target.entry, target.class and _G[target.class]
+    if target.how == "tolua" then return callRuntime(entry.name) end
     local list, count = arguments(target)
     if target.how == "global" then
         return pcall(_G[entry.name], unpack(list, 1, count))
@@ -265,7 +291,7 @@ local function retainOrRelease()
     end
 end
 
-step = function()
+local function stepOnce()
     if spent >= budget then return end
     spent = spent + 1
     if chance(0.01) then return retainOrRelease() end
@@ -281,8 +307,17 @@ step = function()
     end
 end
 
+-- A failing finaliser may strike anywhere, this script's own code included.
+step = function() pcall(stepOnce) end
+
 -- Between calls: frames, touches, collections and the clock.
+local hurried = false
 local function interlude()
+    if hurried then
+        collectgarbage("setpause", 200)
+        collectgarbage("setstepmul", 200)
+        hurried = false
+    end
     local roll = random(100)
     if roll <= 30 then
         Test.frames(random(3))
@@ -297,8 +332,13 @@ local function interlude()
         collectgarbage()
     elseif roll <= 90 then
         finaliser()
-    elseif roll <= 95 then
+    elseif roll <= 92 then
         Test.advanceClock(random(5000))
+    elseif roll <= 95 then
+        -- Until the next interlude the collector, and so the finalisers, strike at every turn.
+        collectgarbage("setpause", 0)
+        collectgarbage("setstepmul", 2000)
+        hurried = true
     else
         Test.takeErrors()
     end
@@ -345,14 +385,17 @@ function Case.NoCallCrashesOrHangs()
     end
     while spent < budget do
         for _ = 1, random(40) do step() end
-        interlude()
+        pcall(interlude)  -- Which a failing finaliser may cut short.
     end
+    collectgarbage("setpause", 200)
+    collectgarbage("setstepmul", 200)
 
     for object, count in pairs(retained) do
         for _ = 1, count do pcall(object.release, object) end
     end
     for _, object in ipairs(held) do pcall(object.delete, object) end
-    pools, poolNames, everything, held, retained, recent = {}, {}, {}, {}, {}, {}
+    for object in pairs(released) do tolua.takeownership(object) end
+    pools, poolNames, everything, held, retained, recent, released = {}, {}, {}, {}, {}, {}, {}
     collectgarbage()
     Test.frames(2)
     Test.takeErrors()
