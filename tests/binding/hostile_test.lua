@@ -66,9 +66,9 @@ local function isA(typeName, wanted)
 end
 
 local step
--- Callbacks make calls of their own, but never more than two deep. They favour the objects that
--- calls have just used, so that they often act on the object that is calling them.
-local depth = 0
+-- Callbacks make calls of their own, but never more than two deep, and until the end some fail.
+-- They favour the objects that calls have just used, so that they often act on their caller.
+local depth, calm = 0, false
 
 local pools, poolNames, everything = {}, {}, {}
 local held, retained = {}, {}
@@ -112,7 +112,7 @@ local function callback(...)
         for _ = 1, random(3) do step() end
         depth = depth - 1
     end
-    if chance(0.05) then error("a callback fails") end
+    if not calm and chance(0.05) then error("a callback fails") end
     return pick({ nil, true, false, 0, 1 })
 end
 
@@ -389,6 +389,9 @@ function Case.NoCallCrashesOrHangs()
     end
     collectgarbage("setpause", 200)
     collectgarbage("setstepmul", 200)
+    -- From here on no finaliser fails, once those that are due have run.
+    calm = true
+    while not pcall(collectgarbage) do end
 
     for object, count in pairs(retained) do
         for _ = 1, count do pcall(object.release, object) end
