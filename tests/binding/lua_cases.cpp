@@ -14,7 +14,12 @@
 #include <regex>
 #include <set>
 
+#include "binding/core/api.h"
+#include "binding/script_api.h"
+#include "engine/texture/texture_cache.h"
 #include "services/resource/stored_file.h"
+#include "shell/launch_delegate.h"
+#include "shell/surface.h"
 #include "support/assets.h"
 #include "support/clock.h"
 #include "support/files.h"
@@ -94,6 +99,19 @@ int addAsset(lua_State* state) {
     return 0;
 }
 
+/// addFolder(folder, prefix): each file under the folder as an entry of the package, named by the
+/// prefix and its path in the folder.
+int addFolder(lua_State* state) {
+    const std::filesystem::path folder = textAt(state, 1);
+    const std::string prefix = textAt(state, 2);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!file.is_regular_file()) continue;
+        const std::string name = prefix + file.path().lexically_relative(folder).string();
+        support::addAsset(name, support::readFile(file.path()));
+    }
+    return 0;
+}
+
 /// stored(source): the content of a script as the packer stores it.
 int stored(lua_State* state) {
     return pushText(state, std::string(asText(*encodeStoredFile(asBytes(textAt(state, 1))))));
@@ -117,6 +135,13 @@ int addBlockFont(lua_State* state) {
 /// scratchFolder(): ends with '/'.
 int scratchFolder(lua_State* state) {
     return pushText(state, support::scratchFolder());
+}
+
+/// enterScratchFolder(): makes it the working folder, so that relative paths stay inside it. Search
+/// paths are relative to the repository's root, so a case requires what it needs first.
+int enterScratchFolder(lua_State*) {
+    std::filesystem::current_path(support::scratchFolder());
+    return 0;
 }
 
 /// javaCalls(method): a list of each call's arguments as texts, oldest first.
@@ -150,9 +175,123 @@ int takeErrors(lua_State* state) {
     return 1;
 }
 
+/// loseContext(): a new GL context, which the library hears of as the Java side tells it.
+int loseContext(lua_State*) {
+    world->stage.loseContext();
+    surfaceCreated(320, 480);
+    return 0;
+}
+
+/// pause(), resume(): the game leaves the foreground, or comes back, as on the phone.
+engine::Application& application() {
+    static auto* const delegate = new LaunchDelegate;
+    return *delegate;
+}
+int pause(lua_State*) {
+    application().enterBackground();
+    return 0;
+}
+int resume(lua_State*) {
+    application().enterForeground();
+    return 0;
+}
+
+/// textures(): how many textures the cache keeps.
+int textures(lua_State* state) {
+    lua_pushinteger(state, engine::TextureCache::instance().getCount());
+    return 1;
+}
+
+/// openFiles(): how many file descriptors the process has open.
+int openFiles(lua_State* state) {
+    const std::filesystem::directory_iterator descriptors("/proc/self/fd");
+    lua_pushinteger(state, static_cast<int>(std::distance(begin(descriptors), end(descriptors))));
+    return 1;
+}
+
 /// liveObjects(): how many reference-counted objects exist.
 int liveObjects(lua_State* state) {
     lua_pushnumber(state, static_cast<double>(engine::Object::getLiveCount()));
+    return 1;
+}
+
+void setText(lua_State* state, const char* key, std::string_view text) {
+    lua_pushlstring(state, text.data(), text.size());
+    lua_setfield(state, -2, key);
+}
+
+/// { kind = "object", type = "Node", acceptsNil = true, optional = true }; `type` only if any.
+void pushParameter(lua_State* state, const binding::Parameter& parameter) {
+    static constexpr const char* kinds[] = {
+        "none",  "number",  "boolean",  "string", "object", "takenObject", "value",
+        "inOut", "pointer", "function", "target", "event",  "handler",
+    };
+    lua_newtable(state);
+    setText(state, "kind", kinds[static_cast<int>(parameter.kind)]);
+    if (parameter.type) setText(state, "type", parameter.type->name);
+    lua_pushboolean(state, parameter.acceptsNil);
+    lua_setfield(state, -2, "acceptsNil");
+    lua_pushboolean(state, parameter.fallback.has_value());
+    lua_setfield(state, -2, "optional");
+}
+
+/// { name, role = "method" | "classFunction" | "global", result, parameters = { ... } }
+void pushEntry(lua_State* state, const binding::Entry& entry) {
+    static constexpr const char* roles[] = {"method", "classFunction", "global"};
+    lua_newtable(state);
+    setText(state, "name", entry.name);
+    setText(state, "role", roles[static_cast<int>(entry.role)]);
+    pushParameter(state, entry.result);
+    lua_setfield(state, -2, "result");
+    lua_newtable(state);
+    for (const binding::Parameter& parameter : entry.parameters) {
+        pushParameter(state, parameter);
+        append(state);
+    }
+    lua_setfield(state, -2, "parameters");
+}
+
+/// api(): the classes and globals that scripts see, as the binding's tables describe them:
+/// { classes = { { name, base, collected, functions = { entry... }, variables = { { getter,
+/// setter } } } }, globals = { entry... } }, in the order of registration.
+int api(lua_State* state) {
+    lua_newtable(state);
+    lua_newtable(state);
+    lua_newtable(state);
+    for (const binding::Api* described : {&binding::engineApi(), &binding::gameApi()}) {
+        for (const binding::Entry& entry : described->getGlobals()) {
+            pushEntry(state, entry);
+            append(state);
+        }
+        for (const binding::Class& table : described->getClasses()) {
+            lua_newtable(state);
+            setText(state, "name", table.type->name);
+            if (table.type->base) setText(state, "base", table.type->base->name);
+            lua_pushboolean(state, table.type->hasCollector);
+            lua_setfield(state, -2, "collected");
+            lua_newtable(state);
+            for (const binding::Entry& entry : table.functions) {
+                pushEntry(state, entry);
+                append(state);
+            }
+            lua_setfield(state, -2, "functions");
+            lua_newtable(state);
+            for (const binding::Variable& variable : table.variables) {
+                lua_newtable(state);
+                pushEntry(state, variable.getter);
+                lua_setfield(state, -2, "getter");
+                if (variable.setter) {
+                    pushEntry(state, *variable.setter);
+                    lua_setfield(state, -2, "setter");
+                }
+                append(state);
+            }
+            lua_setfield(state, -2, "variables");
+            lua_rawseti(state, -3, static_cast<int>(lua_objlen(state, -3)) + 1);
+        }
+    }
+    lua_setfield(state, -3, "globals");
+    lua_setfield(state, -2, "classes");
     return 1;
 }
 
@@ -165,14 +304,22 @@ constexpr luaL_Reg helpers[] = {
     {"tap", tap},
     {"colorAt", colorAt},
     {"addAsset", addAsset},
+    {"addFolder", addFolder},
     {"stored", stored},
     {"png", png},
     {"addBlockFont", addBlockFont},
     {"scratchFolder", scratchFolder},
+    {"enterScratchFolder", enterScratchFolder},
     {"javaCalls", javaCalls},
     {"answerAction", answerAction},
     {"takeErrors", takeErrors},
     {"liveObjects", liveObjects},
+    {"loseContext", loseContext},
+    {"pause", pause},
+    {"resume", resume},
+    {"textures", textures},
+    {"openFiles", openFiles},
+    {"api", api},
     {},
 };
 
