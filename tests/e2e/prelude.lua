@@ -3,12 +3,7 @@
 -- luacheck: globals Stage Continue
 
 AppInformation:getInstance().catch_lua_error_in_c = false
-
-function QXLogLuaError(operation, _, message)
-    print("[script error] " .. operation .. ": " .. tostring(message):gsub("\n", " "))
-end
-
-require "runtime.callbacks"
+require "runtime.callbacks" -- Its QXLogLuaError prints.
 
 Stage = Scene:create()
 Director:instance():runScene(Stage)

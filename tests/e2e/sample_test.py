@@ -24,6 +24,40 @@ HEADER_HEIGHT = 112
 TOLERANCE = 6
 
 
+# Asks the library for what it reads under fixed names, with the sample's content only.
+FIXED_ASSETS = """
+require("view.assets").load()
+local missing = QXMovieClipFactory:getBimapDisplayByName("no such picture.png")
+local size = missing:getContentSize()
+print("stand-by", size.width, size.height)
+
+local button = QXBaseNode:node()
+button:setContentSize(SizeF(40, 16))
+button.isNotUseRenderGrey = true
+button:setIsGrey(true)
+local mask = tolua.cast(button:getChildren():getAt(0), "Node")
+print("grey", mask:getContentSize().width, mask:getScaleX(), mask:getScaleY())
+
+local label = QXNumberTextNode:node(0, "", 24)
+label:setString("1250")
+print("font", label:getContentSize().width > 0)
+print("particles", QXMovieClipFactory:getParticleByName("sparks") ~= nil)
+PlatformTool:doAction('{"action":"HostContinue"}')
+"""
+
+
+class FixedAssets(GameTest):
+    def test_the_library_finds_its_fixed_assets_in_the_sample(self):
+        game = shutil.copytree(SAMPLE, self.folder / "game")
+        self.write("game/script/prelude.lua", Path(__file__).with_name("prelude.lua").read_bytes())
+        self.write("game/script/bootstrap/GameUpdater.lua", 'require "prelude"' + FIXED_ASSETS)
+        self.pack_folder(game)
+        run = self.play("wait 30")
+        self.assertEqual(run.calls("messageBox"), [])
+        self.assertEqual(run.printed, ["stand-by\t32\t32", "grey\t8\t5\t2", "font\ttrue",
+                                       "particles\ttrue"])
+
+
 class Tour(GameTest):
     def play_tour(self, api_port):
         self.environment["ULVO_SAMPLE_API"] = f"http://127.0.0.1:{api_port}/"

@@ -123,6 +123,7 @@ TEST_F(ScriptHost, AMissingFunctionIsAnErrorOnlyForTheCallbacks) {
     EXPECT_EQ(host.executeGlobalFunctionWithString("cjson", "a"), 0);
     EXPECT_THAT(scripts.takeErrors(), IsEmpty());
 
+    scripts.run("calledWhenApplicationDidEnterBackground = nil");  // The sample defines it.
     EXPECT_FALSE(host.executeLuaFuncsApplicationEnterBackground());
     EXPECT_THAT(scripts.takeErrors(), ElementsAre(FieldsAre(_, 952, HasSubstr("a nil value"))));
 }

@@ -46,15 +46,16 @@ Scripts::Scripts() : host(installHost()) {
     app.catch_lua_error_in_c = false;
 
     lua_State* const state = host.getLuaState();
-    lua_pushlightuserdata(state, &errors);
-    lua_pushcclosure(state, recordError, 1);
-    lua_setglobal(state, "QXLogLuaError");
     testApi().install(state);
-
     for (const char* folder : {"sample/script", "tests/support/lua", "tests"}) {
         host.addSearchPath(folder);
     }
     run("require 'runtime.callbacks' Expect = require 'expect'");
+
+    // In place of the sample's, which only prints.
+    lua_pushlightuserdata(state, &errors);
+    lua_pushcclosure(state, recordError, 1);
+    lua_setglobal(state, "QXLogLuaError");
 }
 
 Scripts::~Scripts() {

@@ -1,7 +1,9 @@
 -- The first script that the library runs. A live game would fetch its updates here; this one
 -- prepares the library and starts at once.
 require "runtime.callbacks"
-require "runtime.application"
+
+-- Script errors come to QXLogLuaError, instead of being posted to the error tracker.
+AppInformation:getInstance().catch_lua_error_in_c = false
 
 local Home = require "view.home"
 local Player = require "game.player"

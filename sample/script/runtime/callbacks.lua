@@ -1,6 +1,7 @@
--- The scripts' half of the callback protocol. Native code never holds a listener, its target or a
--- script's event: it keeps ids that these registries issue, and calls back through the globals
--- below. Requiring the module defines them.
+-- The scripts' half of the callback protocol: every global that the library calls. Native code
+-- never holds a listener, its target or a script's event: it keeps ids that these registries issue,
+-- and calls back through the globals below. Requiring the module defines them; any game may take it
+-- as it is.
 local callbacks = {}
 
 -- The library reads 0 as "none" and 1000 as "no target", and releases neither.
@@ -88,5 +89,19 @@ end
 dispatchQXLuaFunctionQxEvent = callForNumber
 commonFuncCallForTolua = callForNumber
 qxNumToStrConvertFunc = call
+
+-- Reached only while AppInformation's catch_lua_error_in_c is clear; otherwise errors are posted
+-- to the error tracker.
+function QXLogLuaError(operation, _, message)
+    print("[script error] " .. operation .. ": " .. tostring(message):gsub("\n", " "))
+end
+
+function qxGetRealFullPathByKeyName(key)
+    return (AppInformation:getInstance():getRealFileName(key, "asset"))
+end
+
+function calledWhenApplicationDidEnterBackground()
+    collectgarbage()
+end
 
 return callbacks
