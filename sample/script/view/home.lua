@@ -39,7 +39,7 @@ function Home.new(player, server)
     self.notice = Notice.new(self.node, window.width / 2, window.height - Header.HEIGHT - 22)
     self.header = Header.new(self.node, window, player)
     self:addTabs(window)
-    self.tabs:changeSelected(0)
+    self:show(1)
     return self
 end
 
@@ -47,20 +47,17 @@ function Home:addTabs(window)
     local bar = ui.picture(self.node, "footer", window.width / 2, 35)
     bar:setScaleX(window.width / bar:getContentSize().width)
 
-    local buttons = Array:create()
+    self.tabs = {}
     for index, tab in ipairs(Home.TABS) do
         local x = window.width / 2 + (index - (#Home.TABS + 1) / 2) * TAB_PITCH
         local button = QXMovieClipFactory:getButtonByName("tab_" .. tab.name)
         ui.add(self.node, button, x, 31)
         ui.text(button, tab.caption, 0, -17, { size = 10, width = 60 })
-        ui.onTap(button, function() self.tabs:changeSelected(index - 1) end)
-        buttons:add(button)
+        ui.onTap(button, function()
+            if not button:getIsSelected() then self:show(index) end
+        end)
+        self.tabs[index] = button
     end
-    -- It marks the chosen button, and tells only of a change of tab.
-    self.tabs = QXTabControl(buttons)
-    QXObjectEventDispathcerCenter:instance():createOrGetEventDispatcherByNode(self.tabs)
-        :addEventListenerScript(InitStaticInt:getEventTypeFromStr("EVT_TABCONTROL_CHANGE_SELECT"),
-            0, function(event) self:show(event.intData + 1) end, 0)
 end
 
 --- Drops the screen that shows, and builds that of the tab at `index`.
@@ -74,6 +71,7 @@ function Home:show(index)
     self.stage:addChild(screen)
     self.cutOff = cutOff
     self.veil:setIsVisible(not tab.showsBackdrop)
+    for other, button in ipairs(self.tabs) do button:setIsSelected(other == index) end
 end
 
 function Home:notify(text)
