@@ -9,7 +9,8 @@ namespace {
 constexpr float slotLength = 100;
 constexpr float viewLength = 300;
 
-/// Each step moves the list by one slot, back and forth, so that each asks for elements anew.
+/// Each step moves the list by one slot, back and forth. The list checks its slots one move late,
+/// so every second step looks anew for the slots in view and for a missing one.
 void scrollAtFarEnd(benchmark::State& state, int count) {
     support::Stage& stage = bench::stage();
     auto* const list = stage.add(vostrel::QXVerSingleColScroller::node(0, count));

@@ -33,6 +33,9 @@ TRACE = "[java] "
 SCRIPT_ERROR = "[script error] "
 JNI_WARNING = re.compile(r"^(?:WARNING|Warning|FATAL ERROR)(?: in native method|: JNI|: SIG).*",
                          re.MULTILINE)
+# What a host built with a sanitizer prints of a fault: its exit status alone could pass for one
+# that a test expects.
+SANITIZER_REPORT = re.compile(r"^==\d+==ERROR: \w+Sanitizer|: runtime error: ", re.MULTILINE)
 # The JDK's own font code earns these. The library calls only the functions that end in MethodA.
 OF_JDK_FONTS = re.compile(r".* without checking exceptions .* from Call(?!Static)\w+MethodV?")
 JVM_NOISE = re.compile(rf"^(?:Picked up JAVA_TOOL.*|{OF_JDK_FONTS.pattern}|\t(?:at|-) .*)\n", re.MULTILINE)
@@ -129,6 +132,7 @@ class GameTest(unittest.TestCase):
         process.wait(TIMEOUT)
         run = Run(self.folder)
         self.assertEqual(process.returncode, status, run.output)
+        self.assertIsNone(SANITIZER_REPORT.search(run.stderr), run.stderr)
         self.assertEqual(JNI_WARNING.findall(run.stderr), [])
         if not allow_script_errors:
             self.assertFalse(run.script_errors, run.output)

@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zip_uncompress(input);
     const auto key = app.generate_key();
     AESDecrypt(input, key);
+    base64::decode(asText(input));
     php_base64_decode_ex(asText(input));
 
     const auto stored = encodeStoredFile(input);
