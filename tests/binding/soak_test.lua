@@ -39,9 +39,6 @@ end
 
 function Case.RoundsOfScreensLeaveNothingBehind()
     Test.addFolder("sample/asset", "asset/")
-    local sink = QXLogLuaError
-    require "runtime.application"
-    QXLogLuaError = sink
     require("view.assets").load()
     local Home = require "view.home"
     local player, server = require("game.player").new(), require("game.server").new()
