@@ -4,19 +4,7 @@
 
 local rounds = tonumber(os.getenv("ULVO_SOAK_ROUNDS")) or 25
 
---- The registry's numbered slots that are not on its list of free ones, which starts at 0.
-local function registryReferences()
-    local registry, free, count = debug.getregistry(), {}, 0
-    local slot = registry[0]
-    while slot and slot > 0 and not free[slot] do
-        free[slot] = true
-        slot = registry[slot]
-    end
-    for key in pairs(registry) do
-        if type(key) == "number" and key > 0 and not free[key] then count = count + 1 end
-    end
-    return count
-end
+local registryReferences = require "registry_references"
 
 --- What lasts once a round has ended, and the game has been in the background and back, which
 --- lets go of the pictures that nothing uses.

@@ -24,16 +24,7 @@ local callbacks = require "runtime.callbacks"
 function soakCheckpoint(round)
     collectgarbage()
     collectgarbage()
-    -- The registry's numbered slots that are not on its list of free ones, which starts at 0.
-    local registry, free, references = debug.getregistry(), {}, 0
-    local slot = registry[0]
-    while slot and slot > 0 and not free[slot] do
-        free[slot] = true
-        slot = registry[slot]
-    end
-    for key in pairs(registry) do
-        if type(key) == "number" and key > 0 and not free[key] then references = references + 1 end
-    end
+    local references = require("registry_references")()
     local functions, targets, events = callbacks.liveCounts()
     print(("checkpoint %s: %d %d %d %d"):format(round, functions, targets, events, references))
     local id
@@ -124,6 +115,7 @@ class Soak(GameTest):
         game = self.folder / "game"
         shutil.copytree(REPOSITORY / "sample", game)
         self.write("game/script/soak.lua", CHECKPOINT)
+        shutil.copy(REPOSITORY / "tests/support/lua/registry_references.lua", game / "script")
         with open(game / "script/bootstrap/GameUpdater.lua", "a") as boot:
             boot.write('\nrequire "soak"\n')
         self.pack_folder(game)
