@@ -8,9 +8,17 @@
 
 namespace fuzz {
 
+void resolveNames() {
+    static const bool resolved = [] {
+        support::resolveNamesInPackage();
+        return true;
+    }();
+    (void)resolved;
+}
+
 support::Stage& stage() {
     static support::Stage stage = [] {
-        support::resolveNamesInPackage();
+        resolveNames();
         return support::Stage(64, 64);
     }();
     return stage;

@@ -15,6 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 namespace fuzz {
 
+/// Resolves names in the package and keeps the log files in the scratch folder, for targets that
+/// need no stage. Once is enough; more calls do nothing.
+void resolveNames();
+
 /// A small running scene on the real renderer, with the package resolving names, made on first use
 /// and kept for the whole run.
 support::Stage& stage();

@@ -5,6 +5,7 @@
 #include "movieclip/library/texture_pixel_format_rule.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::resolveNames();
     using namespace vostrel;
     QXTexturePixelFormatRule& rules = *QXTexturePixelFormatRule::instance();
     rules.clearInfo();

@@ -32,6 +32,7 @@ void walk(vostrel::KT_Dictionary& document, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::resolveNames();
     const ByteView input(data, size);
     engine::parsePropertyList(input, "fuzz.plist");
     vostrel::KT_Dictionary document;

@@ -5,6 +5,7 @@
 #include "net/http/response_encoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::resolveNames();
     const auto [headers, body] = fuzz::split(asText({data, size}));
     ResponseEncoding encoding;
     for (std::size_t start = 0; start < headers.size();) {

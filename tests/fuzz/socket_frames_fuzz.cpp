@@ -7,6 +7,7 @@
 #include "net/socket/sio_protocol.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::resolveNames();
     const std::string_view input = asText({data, size});
     parseSessionId(input);
     QXSocketClient& client = *QXSocketClient::getInstance();

@@ -6,7 +6,6 @@
 #include "fuzz.h"
 #include "services/app_information.h"
 #include "services/resource/stored_file.h"
-#include "support/assets.h"
 #include "util/codec/aes.h"
 #include "util/codec/base64.h"
 #include "util/codec/zip.h"
@@ -21,11 +20,7 @@ void expect(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const ByteView input(data, size);
-    static const bool ready = [] {
-        support::resolveNamesInPackage();
-        return true;
-    }();
-    (void)ready;
+    fuzz::resolveNames();
     AppInformation& app = *AppInformation::getInstance();
     app.setValue("enable_asset_encrypt", "1");
     app.setValue("enable_asset_compress", "1");
