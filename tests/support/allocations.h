@@ -4,7 +4,8 @@
 
 namespace support {
 
-/// How often this program's own code has called `operator new`. What the GL driver and the other
+/// How often this program's own code has called `operator new`, in any of its array and aligned
+/// forms. What the GL driver and the other
 /// shared libraries allocate for themselves does not count.
 std::size_t allocationCount();
 
