@@ -121,49 +121,57 @@ void fiveHundredClips(benchmark::State& state) {
 
 /// Makes 100,000 clips in the scene beside the 500 and destroys them again, a thousand a frame.
 void churn() {
-    static const bool isDone = [] {
-        support::Stage& stage = bench::stage();
-        stage.scene->addChild(&fiveHundred());
-        for (int batch = 0; batch < 100; ++batch) {
-            const engine::Ref<engine::Node> others = makeClips(1000);
-            stage.scene->addChild(others.get());
-            support::runFrames();
-            others->removeFromParent(true);
-        }
+    support::Stage& stage = bench::stage();
+    stage.scene->addChild(&fiveHundred());
+    for (int batch = 0; batch < 100; ++batch) {
+        const engine::Ref<engine::Node> others = makeClips(1000);
+        stage.scene->addChild(others.get());
         support::runFrames();
-        fiveHundred().removeFromParent(true);
-        return true;
-    }();
-    (void)isDone;
+        others->removeFromParent(true);
+    }
+    support::runFrames();
+    fiveHundred().removeFromParent(true);
 }
 
-/// The seconds that a frame of the 500 clips takes just before the churn, which then follows: the
-/// median of a few batches, after some frames to warm up. Taken here, and not by a benchmark of its
-/// own, so that no order of the benchmarks can put the churn first.
-double secondsBeforeChurn() {
-    static const double seconds = [] {
-        engine::Node& clips = fiveHundred();
-        bench::stage().scene->addChild(&clips);
-        constexpr int framesPerBatch = 100;
+/// The seconds that a frame of the 500 clips takes: the median of a few batches, after some
+/// frames to warm up.
+double secondsPerFrame(engine::Node& clips) {
+    bench::stage().scene->addChild(&clips);
+    constexpr int framesPerBatch = 100;
+    for (int i = 0; i < framesPerBatch; ++i) advanceAndVisit();
+    std::array<double, 7> batches{};
+    for (double& batch : batches) {
+        const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < framesPerBatch; ++i) advanceAndVisit();
-        std::array<double, 7> batches{};
-        for (double& batch : batches) {
-            const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < framesPerBatch; ++i) advanceAndVisit();
-            batch = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        }
-        std::ranges::nth_element(batches, batches.begin() + batches.size() / 2);
-        clips.removeFromParent(true);
+        batch = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::ranges::nth_element(batches, batches.begin() + batches.size() / 2);
+    clips.removeFromParent(true);
+    return batches[batches.size() / 2] / framesPerBatch;
+}
+
+/// A frame of the 500 clips just before the churn and just after it, timed alike and seconds
+/// apart, since the machine's pace drifts from minute to minute. Taken here, and not by
+/// benchmarks of their own, so that no order of the benchmarks can put the churn first.
+struct ChurnTimes {
+    double before;
+    double after;
+};
+
+const ChurnTimes& churnTimes() {
+    static const ChurnTimes times = [] {
+        const double before = secondsPerFrame(fiveHundred());
         churn();
-        return batches[batches.size() / 2] / framesPerBatch;
+        return ChurnTimes{before, secondsPerFrame(fiveHundred())};
     }();
-    return seconds;
+    return times;
 }
 
 void fiveHundredClipsAfterChurn(benchmark::State& state) {
-    const double before = secondsBeforeChurn();
+    const ChurnTimes& times = churnTimes();
     runClips(state, fiveHundred());
-    state.counters[bench::beforeChurn] = before;
+    state.counters[bench::beforeChurn] = times.before;
+    state.counters[bench::afterChurn] = times.after;
 }
 
 BENCHMARK(twoThousandClips)->Name("clips/2000")->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -84,12 +84,18 @@ void jsonTask(benchmark::State& state) {
     CommunicationManager& manager = *CommunicationManager::instance();
     for (auto _ : state) {
         const int id = manager.addJsonTask(request, url);
-        while (manager.getFinishedTaskID() != id) std::this_thread::yield();
-        if (manager.getFinishedTaskStatus(id) != 0 ||
-            std::string(manager.getJsonTaskResponse(id)) != answer) {
-            state.SkipWithError("the task failed");
+        if (id < 0) {
+            state.SkipWithError("the task was not added");
+            break;
         }
+        while (manager.getFinishedTaskID() != id) std::this_thread::yield();
+        const bool isAnswered = manager.getFinishedTaskStatus(id) == 0 &&
+                                std::string(manager.getJsonTaskResponse(id)) == answer;
         manager.removeFinishedTask(id);
+        if (!isAnswered) {
+            state.SkipWithError("the task failed");
+            break;
+        }
     }
 }
 
@@ -111,11 +117,13 @@ void bareCurl(benchmark::State& state) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response);
-        if (curl_easy_perform(curl) != CURLE_OK || response != answer) {
-            state.SkipWithError("the transfer failed");
-        }
+        const bool isAnswered = curl_easy_perform(curl) == CURLE_OK && response == answer;
         curl_slist_free_all(headers);
         curl_easy_cleanup(curl);
+        if (!isAnswered) {
+            state.SkipWithError("the transfer failed");
+            break;
+        }
     }
 }
 

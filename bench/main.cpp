@@ -15,20 +15,33 @@ const std::vector<Row>& table() {
     static const std::vector<Row> rows = {
         {"a script calls setRotation on a button", "setRotation/button", "setRotation/bare",
          "1.5 times"},
-        {"a frame of 2,000 moving, rotating 32-pixel sprites, 640 by 960", "sprites/engine",
-         "sprites/raw", "1.15 times, one draw call"},
-        {"advancing and visiting 2,000 clips of 8 tweened layers", "clips/2000", "clips/500",
-         "4.5 times, no allocation per frame"},
-        {"the same 500 clips after 100,000 were made and destroyed", "clips/500 after churn",
-         "clips/500 after churn", "1.1 times", false, beforeChurn},
+        {.work = "a frame of 2,000 moving, rotating 32-pixel sprites from one atlas, 640 by 960",
+         .ours = "sprites/engine",
+         .floor = "sprites/raw",
+         .target = "1.15 times, one draw call",
+         .counted = {"draw calls"}},
+        {.work = "advancing and visiting 2,000 clips of 8 tweened layers, rasterising left out",
+         .ours = "clips/2000",
+         .floor = "clips/500",
+         .target = "4.5 times, no allocation per frame",
+         .counted = {"draw calls per frame", "allocations per frame"}},
+        {.work = "the same 500 clips after 100,000 were made and destroyed",
+         .ours = "clips/500 after churn",
+         .floor = "clips/500 after churn",
+         .target = "1.1 times",
+         .oursCounter = afterChurn,
+         .floorCounter = beforeChurn},
         {"a scroll step in 10,000 fixed-size slots, at the far end", "scroll/10000", "scroll/100",
          "1.5 times"},
         {"require of 500 stored 20 KB modules", "require/modules", "require/direct", "1.25 times"},
         {"a lookup among 50,000 rows of a packed resource library", "lookup/50000", "lookup/500",
          "2 times"},
         {"loading a 5 MB JSON timeline", "timeline/load", "timeline/rapidjson", "3 times"},
-        {"a JSON task on loopback, from adding to collecting", "http/task", "http/curl",
-         "2 ms more", true},
+        {.work = "a JSON task on loopback, from adding to collecting",
+         .ours = "http/task",
+         .floor = "http/curl",
+         .target = "2 ms more",
+         .isDifference = true},
     };
     return rows;
 }
@@ -63,9 +76,9 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
-        out << '\n' << line("work", "ours", "floor", "measured", "target");
+        out << '\n' << line("work", "ours", "floor", "measured", "target", "counted");
         for (const Row& row : table()) {
-            const std::optional<double> ours = secondsOf(row.ours);
+            const std::optional<double> ours = secondsOf(row.ours, row.oursCounter);
             const std::optional<double> floor = secondsOf(row.floor, row.floorCounter);
             if (!ours || !floor) {
                 out << line(row.work, "-", "-", "not run", row.target);
@@ -77,7 +90,7 @@ public:
             } else {
                 std::snprintf(measured, sizeof measured, "%.2f x", *ours / *floor);
             }
-            out << line(row.work, shown(*ours), shown(*floor), measured, row.target);
+            out << line(row.work, shown(*ours), shown(*floor), measured, row.target, counted(row));
         }
     }
 
@@ -102,13 +115,29 @@ private:
         return value->second;
     }
 
+    /// The row's counters as "name value, name value".
+    std::string counted(const Row& row) const {
+        std::string text;
+        for (const std::string& name : row.counted) {
+            const std::optional<double> value = secondsOf(row.ours, name);
+            if (!text.empty()) text += ", ";
+            char shown[32] = "-";
+            if (value) std::snprintf(shown, sizeof shown, "%g", *value);
+            text += name + " " + shown;
+        }
+        return text;
+    }
+
     static std::string line(const std::string& work, const std::string& ours,
                             const std::string& floor, const std::string& measured,
-                            const std::string& target) {
-        char text[256];
-        std::snprintf(text, sizeof text, "%-60s %12s %12s %10s  %s\n", work.c_str(), ours.c_str(),
-                      floor.c_str(), measured.c_str(), target.c_str());
-        return text;
+                            const std::string& target, const std::string& counted = {}) {
+        char text[512];
+        std::snprintf(text, sizeof text, "%-78s %12s %12s %10s  %-36s %s", work.c_str(),
+                      ours.c_str(), floor.c_str(), measured.c_str(), target.c_str(),
+                      counted.c_str());
+        std::string shown = text;
+        shown.erase(shown.find_last_not_of(' ') + 1);
+        return shown + '\n';
     }
 
     static std::string shown(double seconds) {

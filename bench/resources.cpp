@@ -105,10 +105,15 @@ public:
     }
     ReleaseMode(const ReleaseMode&) = delete;
     ReleaseMode& operator=(const ReleaseMode&) = delete;
-    ~ReleaseMode() { app.search_file_from_reslib = false; }
+    ~ReleaseMode() {
+        app.search_file_from_reslib = wasSearchingTheLibrary;
+        app.enable_custom_lua_loader = wasLoadingItself;
+    }
 
 private:
     AppInformation& app = *AppInformation::getInstance();
+    bool wasSearchingTheLibrary = app.search_file_from_reslib;
+    bool wasLoadingItself = app.enable_custom_lua_loader;
 };
 
 void requireModules(benchmark::State& state) {
@@ -166,19 +171,33 @@ void loadDirectly(benchmark::State& state) {
             plain.resize(stored.size());
             int written = 0;
             int last = 0;
-            EVP_DecryptInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, key.data(), stored.data());
-            EVP_DecryptUpdate(cipher.get(), plain.data(), &written, stored.data() + 16,
-                              static_cast<int>(stored.size() - 16));
-            EVP_DecryptFinal_ex(cipher.get(), plain.data() + written, &last);
+            const bool isDecrypted =
+                stored.size() > 16 &&
+                EVP_DecryptInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, key.data(),
+                                   stored.data()) == 1 &&
+                EVP_DecryptUpdate(cipher.get(), plain.data(), &written, stored.data() + 16,
+                                  static_cast<int>(stored.size() - 16)) == 1 &&
+                EVP_DecryptFinal_ex(cipher.get(), plain.data() + written, &last) == 1 &&
+                written + last >= 4;
+            if (!isDecrypted) {
+                state.SkipWithError("a module did not decrypt");
+                return;
+            }
             const std::size_t compressed = static_cast<std::size_t>(written + last) - 4;
             uLongf length = 0;
             for (int b = 0; b < 4; ++b) length |= uLongf{plain[compressed + b]} << (8 * b);
             source.resize(length);
-            uncompress(source.data(), &length, plain.data(), compressed);
+            if (uncompress(source.data(), &length, plain.data(), compressed) != Z_OK) {
+                state.SkipWithError("a module did not inflate");
+                return;
+            }
             const std::string name = moduleName(i);
-            if (luaL_loadbuffer(lua, reinterpret_cast<const char*>(source.data()), length,
-                                name.c_str()) != 0) {
+            const bool isLoaded = luaL_loadbuffer(lua, reinterpret_cast<const char*>(source.data()),
+                                                  length, name.c_str()) == 0;
+            if (!isLoaded) {
                 state.SkipWithError(lua_tostring(lua, -1));
+                lua_pop(lua, 1);
+                return;
             }
             lua_pop(lua, 1);
         }
@@ -208,7 +227,10 @@ void lookUp(benchmark::State& state, int count) {
     std::size_t next = 0;
     for (auto _ : state) {
         const auto row = library.library.find(version, "asset", library.names[next]);
-        if (!row) state.SkipWithError("a row is missing");
+        if (!row) {
+            state.SkipWithError("a row is missing");
+            break;
+        }
         benchmark::DoNotOptimize(row);
         next = (next + 1) % library.names.size();
     }

@@ -3,6 +3,7 @@
 
 #include <rapidjson/document.h>
 
+#include <optional>
 #include <string>
 
 #include "movieclip/library/movie_clip_info_lib.h"
@@ -43,16 +44,22 @@ const std::string& bigTimeline() {
     return json;
 }
 
+// On both sides the result is freed outside the timing: what is timed is the loading alone.
+
 void loadTimeline(benchmark::State& state) {
     const std::string& json = bigTimeline();
     int symbols = 0;
     for (auto _ : state) {
-        vostrel::QXMovieClipInfoLib library(true);
-        if (!vostrel::QXMovieclipInitFromJson(library).acceptBytes(asBytes(json))) {
+        std::optional<vostrel::QXMovieClipInfoLib> library(std::in_place, true);
+        if (!vostrel::QXMovieclipInitFromJson(*library).acceptBytes(asBytes(json))) {
             state.SkipWithError("the timeline did not load");
+            break;
         }
         state.PauseTiming();
-        for (symbols = 0; library.isSymbolInfoExist("symbol" + std::to_string(symbols));) ++symbols;
+        for (symbols = 0; library->isSymbolInfoExist("symbol" + std::to_string(symbols));) {
+            ++symbols;
+        }
+        library.reset();
         state.ResumeTiming();
     }
     state.counters["symbols"] = symbols;
@@ -62,11 +69,17 @@ void loadTimeline(benchmark::State& state) {
 void parseTimeline(benchmark::State& state) {
     const std::string& json = bigTimeline();
     for (auto _ : state) {
-        rapidjson::Document document;
-        document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag>(
+        std::optional<rapidjson::Document> document(std::in_place);
+        document->Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag>(
             json.data(), json.size());
-        if (document.HasParseError()) state.SkipWithError("the timeline did not parse");
-        benchmark::DoNotOptimize(document);
+        if (document->HasParseError()) {
+            state.SkipWithError("the timeline did not parse");
+            break;
+        }
+        benchmark::DoNotOptimize(*document);
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(json.size()));
 }
