@@ -121,9 +121,9 @@ private:
         for (const std::string& name : row.counted) {
             const std::optional<double> value = secondsOf(row.ours, name);
             if (!text.empty()) text += ", ";
-            char shown[32] = "-";
-            if (value) std::snprintf(shown, sizeof shown, "%g", *value);
-            text += name + " " + shown;
+            char figure[32] = "-";
+            if (value) std::snprintf(figure, sizeof figure, "%g", *value);
+            text += name + " " + figure;
         }
         return text;
     }
@@ -135,9 +135,9 @@ private:
         std::snprintf(text, sizeof text, "%-78s %12s %12s %10s  %-36s %s", work.c_str(),
                       ours.c_str(), floor.c_str(), measured.c_str(), target.c_str(),
                       counted.c_str());
-        std::string shown = text;
-        shown.erase(shown.find_last_not_of(' ') + 1);
-        return shown + '\n';
+        std::string trimmed = text;
+        trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+        return trimmed + '\n';
     }
 
     static std::string shown(double seconds) {
