@@ -61,7 +61,8 @@ PointF QXScroller::positionAtTravel(float travel) const {
 }
 
 MoveTo* QXScroller::moveWithinLimits(float distance) const {
-    const float travel = getTravel() - axis.backward(distance);
+    // A distance counts as travel on either axis: forward is to the left, or upwards.
+    const float travel = getTravel() + distance;
     const float allowed = travel > 0 ? std::min(travel, getTravelLimit()) : 0;
     return MoveTo::create(moveDuration, positionAtTravel(allowed));
 }
