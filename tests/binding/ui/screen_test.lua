@@ -113,6 +113,17 @@ function Case.EachFormOfALabelIsFoundByItsArguments()
     Expect.equal(QXNumberTextNode:node(8, box, 33, "missing.fnt", 10, 20), nil)
 end
 
+function Case.TheBaseClassSetTheNumLeavesARollToItsTarget()
+    local label = numberLabel(0)
+    Test.scene:addChild(label)
+    label:setTheInt(100, true)
+    Test.frames(6)
+    QXBaseNumberTextNode.setTheNum(label, 7)
+    Expect.equal({ label:getString(), label:getFinalNum() }, { "7", 100 })
+    Test.frames(13)
+    Expect.equal(label:getString(), "100")
+end
+
 function Case.TheHookWritesEveryNumberAndMayUnregisterItself()
     local label = numberLabel(0)
     label:registerNumToStrFunc(0, function(num)
