@@ -36,8 +36,7 @@ private:
 };
 
 /// A layer filled with one colour, which it always shows as it is: unlike a sprite, it neither
-/// fades nor tints with its own alpha and colour multiplier or with those of the tree. A button's
-/// mask over a faded clip therefore stays as strong as it was made.
+/// fades nor tints with its own alpha and colour multiplier or with those of the tree.
 class ColorLayer : public Layer {
 public:
     explicit ColorLayer(ColorRGBA8 color) : color(color) {}

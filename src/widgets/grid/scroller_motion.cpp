@@ -61,7 +61,7 @@ PointF QXScroller::positionAtTravel(float travel) const {
 }
 
 MoveTo* QXScroller::moveWithinLimits(float distance) const {
-    // A distance counts as travel on either axis: forward is to the left, or upwards.
+    // On either axis the distance is travel: the content goes left, or up.
     const float travel = getTravel() + distance;
     const float allowed = travel > 0 ? std::min(travel, getTravelLimit()) : 0;
     return MoveTo::create(moveDuration, positionAtTravel(allowed));
