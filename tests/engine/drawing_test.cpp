@@ -5,6 +5,7 @@
 #include "engine/text/text_label.h"
 #include "engine/texture/render_to_image.h"
 #include "engine/texture/texture_cache.h"
+#include "engine/tilemap/tiled_map.h"
 #include "support/allocations.h"
 #include "support/matchers.h"
 #include "support/pictures.h"
@@ -88,6 +89,30 @@ TEST_F(Drawing, AlphaAndColourMultiplyDownTheTree) {
 
     sprite->setIgnoreAlpha(true);
     EXPECT_THAT(stage.colorAt(50, 50), IsColor(255, 127, 0));
+}
+
+TEST_F(Drawing, ColourLayersAndTileLayersKeepTheirOwnColours) {
+    stage.java.package["one.tmx"] = R"(
+        <map orientation="orthogonal" width="1" height="1" tilewidth="40" tileheight="40">
+        <tileset firstgid="1" tilewidth="40" tileheight="40"><image source="white.png"/></tileset>
+        <layer opacity="0.5"><data encoding="csv">1</data></layer></map>)";
+    Node* const parent = stage.add(Node::create());
+    parent->setAlpha(0.5);
+    parent->setColorMultiplier({1, 0.5, 0, 1});
+    ColorLayer* const layer = ColorLayer::create({255, 255, 255, 255}, 20, 20);
+    TiledMap* const map = TiledMap::create("one.tmx");
+    Sprite* const sprite = Sprite::create("white.png");
+    for (Node* const node : std::initializer_list<Node*>{layer, map, sprite}) {
+        node->setAlpha(0.5);
+        node->setColorMultiplier({0.5, 0, 1, 1});
+        parent->addChild(node);
+    }
+    map->setPosition({40, 0});
+    sprite->setPosition({85, 10});
+
+    EXPECT_THAT(stage.colorAt(10, 10), isWhite);
+    EXPECT_THAT(stage.colorAt(50, 10), IsColor(127, 127, 127));
+    EXPECT_THAT(stage.colorAt(85, 10), IsColor(31, 0, 0)) << "a sprite fades and tints";
 }
 
 TEST_F(Drawing, FactorsBeyondTheirRangeDoNotWrap) {

@@ -109,8 +109,12 @@ TEST_P(ParticleKinds, DrawWhereTheyWereBornInTheColourOfTheirAge) {
     EXPECT_THAT(stage.colorAt(42, 30), IsColor(0, 0, 0));
     EXPECT_THAT(stage.colorAt(80, 80), IsColor(0, 0, 0));
 
+    // Neither its own alpha and colour multiplier nor the tree's change the particles.
+    stage.scene->setAlpha(0.5);
+    stage.scene->setColorMultiplier({0, 0.5, 1, 0.5});
     system->setAlpha(0.5);
-    EXPECT_THAT(stage.colorAt(30, 30), IsColor(63, 127, 127));
+    system->setColorMultiplier({0.5, 0.5, 0.5, 0.5});
+    EXPECT_THAT(stage.colorAt(38, 22), IsColor(127, 255, 255));
 }
 
 TEST_P(ParticleKinds, AllocateNothingPerFrame) {

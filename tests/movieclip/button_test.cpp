@@ -55,6 +55,13 @@ TEST_F(Button, WithoutSuchChildrenStaysOnItsFirstFrameUnderAColourMask) {
     EXPECT_THAT(look(), IsColor(255, 0, 0));
 }
 
+TEST_F(Button, ItsColourMaskDoesNotFadeWithTheButton) {
+    QXBaseButton* const button = add("plain");
+    button->setAlpha(0.5);
+    stage.press(onButton);
+    EXPECT_THAT(look(), IsColor(126, 62, 62));
+}
+
 TEST_F(Button, IgnoresFingersWhileSelectedOrNotEnabled) {
     QXBaseButton* const button = add("layered");
     button->setIsSelected(true);

@@ -87,6 +87,20 @@ TEST_F(NumberLabel, RollsEvenlyFromTheNumberItShows) {
     EXPECT_FALSE(number->getIsUpdateScheduled());
 }
 
+TEST_F(NumberLabel, ANumberShownDuringARollLeavesTheRollToItsTarget) {
+    QXNumberTextNode* const number = label(0);
+    number->setTheInt(100, true);
+    pass(0.1F);
+    number->setTheNum(7);
+    EXPECT_STREQ(number->getString(), "7");
+    EXPECT_EQ(number->getFinalNum(), 100);
+    pass(0.1F);
+    EXPECT_STREQ(number->getString(), "67");
+    pass(0.11F);
+    EXPECT_STREQ(number->getString(), "100");
+    EXPECT_FALSE(number->getIsUpdateScheduled());
+}
+
 TEST_F(NumberLabel, EndsARollWhenItIsSetOrHasNoTime) {
     QXNumberTextNode* const number = label(0);
     number->setTheInt(100, true);

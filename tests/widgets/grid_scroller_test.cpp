@@ -149,9 +149,10 @@ TEST_P(GridScroller, AReleaseEndsWithinTheLimits) {
 
 TEST_P(GridScroller, MoveEasesToATargetWithinTheLimits) {
     build(20);
+    // The distance is travel on both axes: move(120) takes x to -120, or y to 120.
     for (const auto& [way, rest] : {PointF{120, 120}, PointF{5000, 700}, PointF{-5000, 0}}) {
         const float start = travel();
-        grid->move(axis.forward(way));
+        grid->move(way);
         runFrames(15);
         EXPECT_NEAR(travel(), start + (rest - start) * std::sqrt(0.5F), 0.1);
         runFrames(16);

@@ -36,6 +36,7 @@ TEST(StackView, KeepsTheRightViewShownThroughChanges) {
     using Stack = QXStackView;
     // The views are tagged 0 to 3, and one that is added has no tag.
     const auto view = [](Stack& stack, int index) { return stack.getView(index); };
+    constexpr int noView = -2;
     const struct {
         const char* what;
         int start;
@@ -43,8 +44,9 @@ TEST(StackView, KeepsTheRightViewShownThroughChanges) {
         int index, tag;
     } cases[] = {
         {"show", 0, [&](Stack& s) { s.setCurrentShowView(view(s, 2)); }, 2, 2},
-        {"show outside", 1, [](Stack& s) { s.setCurrentShowIndex(4); }, 1, 1},
-        {"show a stranger", 1, [](Stack& s) { s.setCurrentShowView(box(1, 1)); }, 1, 1},
+        {"show outside", 1, [](Stack& s) { s.setCurrentShowIndex(4); }, 4, noView},
+        {"show before the first", 0, [](Stack& s) { s.setCurrentShowIndex(-1); }, -1, noView},
+        {"show a stranger", 1, [](Stack& s) { s.setCurrentShowView(box(1, 1)); }, -1, noView},
         {"add before the first", 0, [](Stack& s) { s.addElement(box(1, 1), 0); }, 0, -1},
         {"add before another", 2, [](Stack& s) { s.addElement(box(1, 1), -9); }, 3, 2},
         {"add after", 3, [](Stack& s) { s.addElement(box(1, 1), hugeInt); }, 3, 3},
@@ -64,8 +66,10 @@ TEST(StackView, KeepsTheRightViewShownThroughChanges) {
         change(*stack);
 
         EXPECT_EQ(stack->getCurrentShowIndex(), index) << what;
-        ASSERT_EQ(container->getChildrenCount(), 1) << what;
-        EXPECT_EQ(container->getChildren()[0]->getTag(), tag) << what;
+        ASSERT_EQ(container->getChildrenCount(), tag == noView ? 0 : 1) << what;
+        if (tag != noView) {
+            EXPECT_EQ(container->getChildren()[0]->getTag(), tag) << what;
+        }
     }
 }
 
@@ -81,8 +85,10 @@ TEST(StackView, EmptiesFillsAgainAndOutlivesItsContainer) {
     stack->addElement(container);
     stack->getViews()->add(String::create("no view"));
     stack->setCurrentShowIndex(1);
+    EXPECT_EQ(stack->getView(0)->getParent(), nullptr);
     stack->setCurrentShowIndex(2);
-    EXPECT_EQ(stack->getView(0)->getParent(), container);
+    EXPECT_EQ(stack->getCurrentShowIndex(), 2);
+    EXPECT_EQ(container->getChildrenCount(), 0);
 
     stack->removeElement(container);
     stack->addElement(box(1, 1));
@@ -153,7 +159,8 @@ TEST(Navigation, AClickShowsItsViewWhereItWasLeft) {
         QXScroller::node(boxes(20, 300, 50), clip, false, 4, 1, 300, 50, 0, 0, clip.size);
     Array* const views = boxes(1, 1, 1);
     views->insert(grid, 0);
-    auto nav = make<QXViewNavController>(stage.add(Node::create()), buttons, views, 0, true);
+    Node* const pages = stage.add(Node::create());
+    auto nav = make<QXViewNavController>(pages, buttons, views, 0, true);
 
     stage.press({150, 20});
     stage.drag({150, 180});
@@ -170,7 +177,8 @@ TEST(Navigation, AClickShowsItsViewWhereItWasLeft) {
 
     nav->changeSelectIndex(7);
     EXPECT_EQ(selection(*nav->getTabControl()), "...");
-    EXPECT_EQ(nav->getCurrentSelectIndex(), 0);
+    EXPECT_EQ(nav->getCurrentSelectIndex(), 7);
+    EXPECT_EQ(pages->getChildrenCount(), 0);
 
     nav = nullptr;
     runFrames();

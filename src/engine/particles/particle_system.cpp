@@ -10,10 +10,9 @@ namespace engine {
 void ParticleSystem::forEachShownParticle(auto show) const {
     if (texture->getName() == 0) return;
     const AffineTransform2D fromWorld = nodeToWorldTransform().inverted();
-    const ColorRGBAF multiplier = getCombinedColorMultiplier() * ColorRGBAF{1, 1, 1, combinedAlpha};
     for (const Particle& particle : emitter.getParticles()) {
         show(PointSprite{fromWorld.apply(particle.birthplace) + particle.offset, particle.getSize(),
-                         tint(whiteRGB, 255, particle.getColor() * multiplier)},
+                         tint(whiteRGB, 255, particle.getColor())},
              particle.getRotation());
     }
 }

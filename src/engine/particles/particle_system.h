@@ -8,8 +8,9 @@
 
 namespace engine {
 
-/// Shows an emitter's particles, which stay behind in the world when the node moves. It fades and
-/// tints with the tree, and takes no touches.
+/// Shows an emitter's particles, which stay behind in the world when the node moves. They keep the
+/// colours that the emitter gives them: neither alpha nor colour multiplier, the node's own or the
+/// tree's, changes them. It takes no touches.
 ///
 /// Systems are seeded by the order in which they are made, so a run can be repeated to the pixel.
 class ParticleSystem : public Node {

@@ -47,10 +47,7 @@ ColorLayer* ColorLayer::create(ColorRGBA8 color, float width, float height) {
 }
 
 void ColorLayer::draw() {
-    const std::uint8_t opacity = toComponent(combinedAlpha * static_cast<float>(color.a));
-    const ColorRGBA8 shown =
-        tint({color.r, color.g, color.b}, opacity, getCombinedColorMultiplier());
-    Renderer::instance().drawQuad({}, Quad::covering({{}, getContentSize()}), shown);
+    Renderer::instance().drawQuad({}, Quad::covering({{}, getContentSize()}), color);
 }
 
 }  // namespace engine

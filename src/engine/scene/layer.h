@@ -35,7 +35,8 @@ private:
     bool receivesTouches = false;
 };
 
-/// A layer filled with one colour. It fades and tints with the tree like a sprite.
+/// A layer filled with one colour, which it always shows as it is: unlike a sprite, it neither
+/// fades nor tints with its own alpha and colour multiplier or with those of the tree.
 class ColorLayer : public Layer {
 public:
     explicit ColorLayer(ColorRGBA8 color) : color(color) {}

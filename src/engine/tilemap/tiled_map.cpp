@@ -17,7 +17,8 @@ struct Tile {
 class TileLayer : public Node {
 public:
     void draw() override {
-        const ColorRGBA8 color = tint(whiteRGB, getCombinedOpacity(), getCombinedColorMultiplier());
+        // The opacity of the map file's layer alone: the tree neither fades nor tints the tiles.
+        const ColorRGBA8 color{255, 255, 255, toComponent(getAlpha() * 255.0F)};
         for (const auto& [texture, quad] : tiles) {
             if (texture->getName())
                 Renderer::instance().drawQuad(texture->getMaterial(), quad, color);

@@ -16,6 +16,23 @@ QXNumberTextNode* QXNumberTextNode::node(float num, const char* fontName, float 
     return create<QXNumberTextNode>(num, fontName, fontSize);
 }
 
+bool QXNumberTextNode::initWithStringQX(float num, engine::SizeF box, QXTextAlign code,
+                                        const char* fntFile, float fontSize, float fntFontSize) {
+    finalNum = num;
+    return QXBaseNumberTextNode::initWithStringQX(num, box, code, fntFile, fontSize, fntFontSize);
+}
+
+bool QXNumberTextNode::initWithStringQX(float num, engine::SizeF box, QXTextAlign code,
+                                        const char* fontName, float fontSize) {
+    finalNum = num;
+    return QXBaseNumberTextNode::initWithStringQX(num, box, code, fontName, fontSize);
+}
+
+bool QXNumberTextNode::initWithStringQX(float num, const char* fontName, float fontSize) {
+    finalNum = num;
+    return QXBaseNumberTextNode::initWithStringQX(num, fontName, fontSize);
+}
+
 void QXNumberTextNode::setTheNum(float num, bool roll, int digits) {
     finalNum = num;
     if (!roll) {
@@ -35,6 +52,11 @@ void QXNumberTextNode::setCurrentRollNum(float elapsed) {
     } else {
         unscheduleUpdate();
     }
+}
+
+void QXNumberTextNode::unscheduleUpdate() {
+    Node::unscheduleUpdate();
+    QXBaseNumberTextNode::setTheNum(finalNum);
 }
 
 }  // namespace vostrel

@@ -13,9 +13,17 @@ public:
                                   const char* fontName, float fontSize);
     static QXNumberTextNode* node(float num, const char* fontName, float fontSize);
 
+    // The initialisers of the base, which also make the number the target of any roll.
+    bool initWithStringQX(float num, engine::SizeF box, QXTextAlign code, const char* fntFile,
+                          float fontSize, float fntFontSize);
+    bool initWithStringQX(float num, engine::SizeF box, QXTextAlign code, const char* fontName,
+                          float fontSize);
+    bool initWithStringQX(float num, const char* fontName, float fontSize);
+
     /// A roll shows from the next frame on. Either way, one that is running ends.
     void setTheNum(float num, bool roll, int digits = -1);
-    void setTheNum(float num, int digits = -1) override { setTheNum(num, false, digits); }
+    /// The base's: shows a number for now, while a roll that is running goes on to its target.
+    using QXBaseNumberTextNode::setTheNum;
     void setTheInt(float num, bool roll) { setTheNum(num, roll, 0); }
     /// Where the roll is going, or else the number shown.
     float getFinalNum() const { return finalNum; }
@@ -27,7 +35,7 @@ public:
     void update(float elapsed) override { setCurrentRollNum(elapsed); }
     void setCurrentRollNum(float elapsed);
     /// Ends a roll on its final number.
-    void unscheduleUpdate() { setTheNum(finalNum); }
+    void unscheduleUpdate();
 
 private:
     float maxRollDuration = 0.3F;

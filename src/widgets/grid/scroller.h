@@ -52,7 +52,8 @@ public:
     float getAllowHMax() const;
     float getAllowVMax() const;
 
-    /// Takes `distance` off the container's position over half a second, within the limits.
+    /// Eases the content `distance` further along the list over half a second, within the
+    /// limits: a horizontal container goes left by it, a vertical one up.
     void move(float distance);
     void moveWithAction(float distance, engine::EaseAction* ease);
 

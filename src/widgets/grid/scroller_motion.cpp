@@ -61,7 +61,8 @@ PointF QXScroller::positionAtTravel(float travel) const {
 }
 
 MoveTo* QXScroller::moveWithinLimits(float distance) const {
-    const float travel = getTravel() - axis.backward(distance);
+    // On either axis the distance is travel: the content goes left, or up.
+    const float travel = getTravel() + distance;
     const float allowed = travel > 0 ? std::min(travel, getTravelLimit()) : 0;
     return MoveTo::create(moveDuration, positionAtTravel(allowed));
 }

@@ -24,7 +24,7 @@ void QXStackView::show(Node* view) {
 
 void QXStackView::setCurrentShowIndex(int index) {
     Node* const view = getView(index);
-    if (!view || (index == currentShowIndex && view->getParent())) return;
+    if (view && index == currentShowIndex && view->getParent()) return;
     currentShowIndex = index;
     show(view);
 }

@@ -6,7 +6,7 @@
 namespace vostrel {
 
 /// Shows one view of a list at a time, as the only child of a container node. A view that is left
-/// keeps its actions. Asking for a view that the list does not have changes nothing.
+/// keeps its actions.
 class QXStackView : public engine::Object {
 public:
     /// Shows nothing yet. The array is shared, not copied.
@@ -17,6 +17,8 @@ public:
     }
 
     int getCurrentShowIndex() const { return currentShowIndex; }
+    /// An index without a view that the container can show is kept all the same, and leaves the
+    /// container empty: a tab without a page shows no page.
     void setCurrentShowIndex(int index);
     void setCurrentShowView(engine::Node* view);
     /// Attaches the current view anew.

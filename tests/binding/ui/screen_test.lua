@@ -63,15 +63,24 @@ function Case.ATargetHandedOverWithoutAFunctionIsReleasedAtOnce()
 end
 
 function Case.ANodeIsFadedAndTintedByEitherFormOfColour()
-    local byValue = ColorLayer:create(ColorRGBA8(255, 255, 255, 255), 10, 10)
-    local byNumbers = ColorLayer:create(ColorRGBA8(255, 255, 255, 255), 20, 20)
-    Test.scene:addChild(byNumbers)
-    Test.scene:addChild(byValue)
+    Test.addAsset("white.png", Test.png(10, 10, 255, 255, 255))
+    local byValue, byNumbers = Sprite:create("white.png"), Sprite:create("white.png")
+    local layer = ColorLayer:create(ColorRGBA8(255, 255, 255, 255), 10, 10)
+    byValue:setPosition(5, 5)
+    byNumbers:setPosition(25, 5)
+    layer:setPosition(40, 0)
+    for _, node in ipairs({ byValue, byNumbers, layer }) do
+        Test.scene:addChild(node)
+    end
     byValue:runAction(QXColorTo:create(0, ColorRGBAF(0, 1, 0, 1)))
-    byNumbers:runAction(QXColorTo:create(0, 1, 0, 0, 1))
-    byNumbers:runAction(QXAlphaTo:actionWithDuration(0, 0.5))
+    for _, node in ipairs({ byNumbers, layer }) do
+        node:runAction(QXColorTo:create(0, 1, 0, 0, 1))
+        node:runAction(QXAlphaTo:actionWithDuration(0, 0.5))
+    end
     Test.frames()
-    Expect.near({ Test.colorAt(5, 5), Test.colorAt(15, 15) }, { { 0, 255, 0 }, { 127, 0, 0 } }, 2)
+    -- A colour layer keeps its own colour.
+    Expect.near({ Test.colorAt(5, 5), Test.colorAt(25, 5), Test.colorAt(45, 5) },
+        { { 0, 255, 0 }, { 127, 0, 0 }, { 255, 255, 255 } }, 2)
 end
 
 function Case.TheClipIsReadIntoTheScriptsOwnRectangle()
@@ -102,6 +111,17 @@ function Case.EachFormOfALabelIsFoundByItsArguments()
     scaled:setTheNum(0.5)
     Expect.equal(scaled:getString(), "0.50")
     Expect.equal(QXNumberTextNode:node(8, box, 33, "missing.fnt", 10, 20), nil)
+end
+
+function Case.TheBaseClassSetTheNumLeavesARollToItsTarget()
+    local label = numberLabel(0)
+    Test.scene:addChild(label)
+    label:setTheInt(100, true)
+    Test.frames(6)
+    QXBaseNumberTextNode.setTheNum(label, 7)
+    Expect.equal({ label:getString(), label:getFinalNum() }, { "7", 100 })
+    Test.frames(13)
+    Expect.equal(label:getString(), "100")
 end
 
 function Case.TheHookWritesEveryNumberAndMayUnregisterItself()

@@ -69,7 +69,7 @@ function Case.EveryFormOfTheGridScrollerWorks()
 
         Test.scene:addChild(full)
         full:touchMove(QXEvent:gerQXEvent(1))
-        full:moveWithAction(-60, EaseExponentialOut:create(MoveTo:create(9, PointF(0, 0))))
+        full:moveWithAction(60, EaseExponentialOut:create(MoveTo:create(9, PointF(0, 0))))
         Test.frames(31)
         Expect.equal(xy(full:getContainerPosition()), { 0, 60 })
     end
