@@ -43,10 +43,11 @@ struct IsoRect {
     engine::RectF getBase() const {
         return {{x, y}, {static_cast<float>(width), static_cast<float>(length)}};
     }
-    /// Of the base's centre; the greater is nearer to the viewer.
+    /// Of the base's centre; the greater is nearer to the viewer. The sizes are whole cells, and
+    /// halving one drops the half cell of an odd size.
     float getDepth() const {
-        const auto [corner, size] = getBase();
-        return corner.x + corner.y + size.width / 2 + size.height / 2;
+        const int halves = width / 2 + length / 2;
+        return x + y + static_cast<float>(halves);
     }
 
     bool isFrontOf(const IsoRect& other) const { return getDepth() > other.getDepth(); }

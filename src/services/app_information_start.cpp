@@ -1,5 +1,7 @@
 // The settings database, the installation of the resource library, and the modes.
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "engine/io/message_box.h"
@@ -12,10 +14,32 @@ constexpr const char* createSettings =
     "CREATE TABLE if not exists app_setting (name varchar(64) primary key,value varchar(128))";
 constexpr const char* replaceSetting = "REPLACE INTO app_setting (name, value) VALUES (?, ?)";
 
-/// SQLite opens any file, and only finds out later that it is no database.
-bool isSound(sqlite3* database) {
+enum class Health { sound, damaged, unreadable };
+
+/// SQLite opens any file, and only finds out later that it is no database. A file that is busy or
+/// cannot be read may well be sound, so only one that SQLite read and found wrong is damaged.
+Health healthOf(sqlite3* database) {
+    if (!database) return Health::unreadable;
     const Statement check = prepareStatement(database, "PRAGMA quick_check");
-    return check && sqlite3_step(check.get()) == SQLITE_ROW && columnText(check.get(), 0) == "ok";
+    const int result = check ? sqlite3_step(check.get()) : sqlite3_errcode(database);
+    if (result == SQLITE_ROW) {
+        return columnText(check.get(), 0) == "ok" ? Health::sound : Health::damaged;
+    }
+    const int primary = result & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Health::damaged
+                                                                 : Health::unreadable;
+}
+
+/// Moves a file to the first free name of `path.damaged-N`, so that an earlier one is never
+/// overwritten, and answers that name; empty when it could not be moved. Its journal needs no
+/// move: SQLite has played or dropped it by the time that it finds the damage.
+std::string setAside(const std::string& path) {
+    std::string aside;
+    struct stat taken {};
+    int number = 0;
+    do aside = path + ".damaged-" + std::to_string(++number);
+    while (lstat(aside.c_str(), &taken) == 0);
+    return std::rename(path.c_str(), aside.c_str()) == 0 ? aside : std::string();
 }
 
 /// SQLite would play the journal of an interrupted update into whatever file has the name now.
@@ -63,10 +87,27 @@ int AppInformation::init(int mode) {
     return reslibDb.open(reslibFilename) ? 0 : -1;
 }
 
+/// Damaged settings are kept for a look later, and the game starts with fresh ones as on its first
+/// run, which installs the resource library again.
 bool AppInformation::openSettings() {
-    settingsDb = openDatabase(settingFilename, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    // Damaged settings would read as an upgrade, at the cost of an up-to-date resource library.
-    if (!isSound(settingsDb.get())) settingsDb.reset();
+    const auto open = [this] {
+        settingsDb = openDatabase(settingFilename, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        return healthOf(settingsDb.get());
+    };
+    Health health = open();
+    if (health == Health::damaged) {
+        settingsDb.reset();
+        const std::string aside = setAside(settingFilename);
+        if (aside.empty()) {
+            log(QX_LOG_ERROR, "setting database %s is damaged, and cannot be set aside",
+                settingFilename.c_str());
+            return false;
+        }
+        log(QX_LOG_WARNING, "setting database %s is damaged: kept as %s, starting a fresh one",
+            settingFilename.c_str(), aside.c_str());
+        health = open();
+    }
+    if (health != Health::sound) settingsDb.reset();
     return settingsDb != nullptr;
 }
 

@@ -102,8 +102,12 @@ int QXFileUtils::createDirectoryIfNotExits(const std::string& path) {
 }
 
 int QXFileUtils::removeDirectory(const std::string& path) {
-    // With a '/' at its end, a link would be taken for the folder that it points to.
-    return removeDirectoryRecursive(path.substr(0, path.find_last_not_of('/') + 1)) ? 0 : -1;
+    const std::size_t end = path.find_last_not_of('/') + 1;
+    // A '/' at the end names a folder: a file of that name is not what the caller meant.
+    const auto named = modeOf(path);
+    if (end < path.size() && !(named && S_ISDIR(*named))) return -1;
+    // The '/' goes, or a link would be taken for the folder that it points to.
+    return removeDirectoryRecursive(path.substr(0, end)) ? 0 : -1;
 }
 
 int QXFileUtils::copyFile(const std::string& source, const std::string& destination,

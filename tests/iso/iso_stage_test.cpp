@@ -116,6 +116,26 @@ TEST_F(Iso, NearerObjectIsDrawnInFront) {
     EXPECT_THAT(IsoMath::sortIsoObjects({first, second, first}), testing::ElementsAre(1, 0, 2));
 }
 
+TEST(IsoDepth, HalvesTheSizesAsWholeCells) {
+    // A 3 by 3 box at the origin lies at depth 1 + 1, not 1.5 + 1.5, so a 2 by 2 box at x 0.5,
+    // at depth 2.5, is nearer.
+    const IsoRect big(0, 0, 3, 3, 1), small(0.5, 0, 2, 2, 1);
+    EXPECT_TRUE(small.isFrontOf(big));
+    EXPECT_FALSE(big.isFrontOf(small));
+
+    const auto object = [](const IsoRect& box, int bias) {
+        auto made = make<IsoObject>();
+        made->box = box;
+        made->depthBias = bias;
+        return made;
+    };
+    const auto tower = object(big, 0), tile = object(small, 0);
+    EXPECT_THAT(IsoMath::sortIsoObjects({tower, tile}), testing::ElementsAre(1, 0));
+    EXPECT_TRUE(IsoObject::compareDepthZ(tower, tile));
+    // A bias of 1 brings the tower to 3, in front of the tile.
+    EXPECT_FALSE(IsoObject::compareDepthZ(object(big, 1), tile));
+}
+
 TEST_F(Iso, DebugGridFollowsItsStep) {
     layer->startShowGrid({{}, {2, 2}}, 2);
     EXPECT_THAT(colorAtCell(2, 0.5), IsColor(20, 163, 41));

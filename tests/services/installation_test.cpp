@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "packaged_game.h"
@@ -125,20 +126,48 @@ TEST_F(Installation, KeepsTheJournalOfAKilledUpdateOffTheNewLibrary) {
     EXPECT_EQ(app.getRealFileName("a.png"), "release/2/a.png");
 }
 
-TEST_F(Installation, DamagedSettingsAreReportedAndCostNoLibrary) {
+TEST_F(Installation, DamagedSettingsAreSetAsideAndStartAfresh) {
+    start();
+    const std::string sound = support::readFile(app.settingFilename);
+    std::string overwritten = sound;
+    std::fill(overwritten.begin() + 4096, overwritten.end(), 'x');
+    const std::string contents[] = {std::string(5000, 'x'), sound.substr(0, 6000), overwritten};
+
+    for (std::size_t index = 0; index < std::size(contents); ++index) {
+        run(app.reslibFilename, "UPDATE version_1 SET url = 'updated'");
+        std::ofstream(app.settingFilename, std::ios::binary | std::ios::trunc) << contents[index];
+
+        EXPECT_EQ(start(), "0 upgrade") << index;
+        EXPECT_THAT(rows(), ElementsAre("bundle 1", "1", "0"));
+        EXPECT_EQ(app.getRealFileName("a.png"), "release/1/a.png");
+        const std::string aside = app.settingFilename + ".damaged-" + std::to_string(index + 1);
+        EXPECT_THAT(debugLog(), HasSubstr("is damaged: kept as " + aside));
+    }
+    for (std::size_t index = 0; index < std::size(contents); ++index) {
+        const std::string aside = app.settingFilename + ".damaged-" + std::to_string(index + 1);
+        EXPECT_TRUE(support::readFile(aside) == contents[index]) << aside;
+    }
+    EXPECT_THAT(messages(), ElementsAre());
+}
+
+TEST_F(Installation, SettingsThatCannotBeReadAreReportedAndLeftAlone) {
     start();
     run(app.reslibFilename, "UPDATE version_1 SET url = 'updated'");
     const std::string library = support::readFile(app.reslibFilename);
-    std::string damaged = support::readFile(app.settingFilename);
-    std::fill(damaged.begin() + 4096, damaged.end(), 'x');
+    const std::string settings = app.settingFilename;
+    const Database holder = openDatabase(settings, SQLITE_OPEN_READWRITE);
+    execute_sqlite3(holder.get(), "BEGIN EXCLUSIVE");
+    execute_sqlite3(holder.get(), "UPDATE app_setting SET value = 'held'");
 
-    for (const std::string& content : {damaged, std::string(5000, 'x')}) {
-        app.settingFilename = support::writeScratchFile("damaged", content);
-        EXPECT_EQ(app.init(), -1);
+    const std::string file = support::writeScratchFile("file", "x");
+    for (const std::string& path : {settings, support::scratchFolder(), file + "/setting"}) {
+        app.settingFilename = path;
+        EXPECT_EQ(app.init(), -1) << path;
         app.setAppSetting("version", "2");
         EXPECT_EQ(app.getAppSetting("version"), "_not_exists_");
+        EXPECT_FALSE(fs::exists(path + ".damaged-1")) << path;
     }
-    EXPECT_EQ(messages(), std::vector<std::string>(2, "Can't open setting database!"));
+    EXPECT_EQ(messages(), std::vector<std::string>(3, "Can't open setting database!"));
     EXPECT_TRUE(support::readFile(app.reslibFilename) == library);
 }
 

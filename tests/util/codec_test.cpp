@@ -67,6 +67,17 @@ TEST(Aes, RefusesWrongSizes) {
     EXPECT_FALSE(AESEncrypt({}, key, ByteView(iv).first(15)));
 }
 
+TEST(Aes, TakesTheFirst32BytesOfALongerKey) {
+    Bytes longer = key;
+    longer.insert(longer.end(), {1, 2, 3, 4, 5, 6, 7, 8});
+    const Bytes plaintext = toBytes("seventeen bytes!!");
+    const Bytes encrypted = AESEncrypt(plaintext, key).value();
+
+    EXPECT_EQ(AESEncrypt(plaintext, longer), encrypted);
+    EXPECT_EQ(AESEncrypt(plaintext, longer, iv), AESEncrypt(plaintext, key, iv));
+    EXPECT_EQ(AESDecrypt(encrypted, longer), plaintext);
+}
+
 TEST(Md5, AgreesWithThePublishedVectors) {
     // RFC 1321, A.5.
     const std::pair<const char*, const char*> cases[] = {

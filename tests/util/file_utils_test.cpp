@@ -74,6 +74,24 @@ TEST(RemoveDirectory, RemovesATreeButNothingThatALinkPointsTo) {
     EXPECT_EQ(readFile(precious), "x");
 }
 
+TEST(RemoveDirectory, TakesATrailingSlashForAFolderOnly) {
+    const std::string& root = scratchFolder();
+    const std::string file = writeScratchFile("file", "x");
+    fs::create_symlink(file, root + "link-to-file");
+    fs::create_symlink(root + "nowhere", root + "dangling");
+    for (const std::string& path :
+         {file + "/", file + "//", root + "link-to-file/", root + "dangling/"}) {
+        EXPECT_EQ(QXFileUtils::removeDirectory(path), -1) << path;
+    }
+    EXPECT_EQ(readFile(file), "x");
+    EXPECT_TRUE(fs::is_symlink(root + "link-to-file"));
+    EXPECT_TRUE(fs::is_symlink(root + "dangling"));
+
+    writeScratchFile("folder/inside", "x");
+    EXPECT_EQ(QXFileUtils::removeDirectory(root + "folder//"), 0);
+    EXPECT_FALSE(fs::exists(root + "folder"));
+}
+
 TEST(CopyFile, ReadsThePackageMakesFoldersAndOverwritesWhenTold) {
     support::FakeJavaSide::instance().package["packed"] = "first";
     const std::string second = writeScratchFile("second", "2nd");

@@ -17,7 +17,8 @@ enum Direction { Decrypt, Encrypt };
 /// Whole blocks only. `output` may be the input itself.
 bool runCipher(Direction direction, ByteView key, ByteView iv, ByteView input,
                std::uint8_t* output) {
-    if (key.size() != AesKey().size() || input.size() > INT_MAX) return false;
+    // A longer key counts by its first 32 bytes, as the callers that pass one expect.
+    if (key.size() < AesKey().size() || input.size() > INT_MAX) return false;
     const CHandle<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context(EVP_CIPHER_CTX_new());
     int written = 0;
     return context &&

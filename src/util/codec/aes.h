@@ -6,7 +6,8 @@
 #include "platform/bytes.h"
 
 // AES-256-CBC in the form that stored files and the servers use: the 16-byte IV, then the
-// ciphertext of the plaintext with PKCS#7 padding. A key that is not 32 bytes gives nothing.
+// ciphertext of the plaintext with PKCS#7 padding. A key shorter than 32 bytes gives nothing; a
+// longer one counts by its first 32.
 
 using AesKey = std::array<std::uint8_t, 32>;
 

@@ -63,6 +63,9 @@ function Case.TheCodecsWorkOnTexts()
     Expect.equal({ PlatformTool:base64_decode_aes_decrypt(sealed, key) }, { "secret" })
     Expect.equal(PlatformTool:base64_decode_aes_decrypt(sealed, "short"), "")
     Expect.equal(PlatformTool:aes_encrypt_base64_encode("secret", "short"), "")
+    local longer = key .. "and more"
+    Expect.equal(PlatformTool:aes_encrypt_base64_encode("secret", longer), sealed)
+    Expect.equal(PlatformTool:base64_decode_aes_decrypt(sealed, longer), "secret")
     Expect.equal({ PlatformTool:base64_encode("abc"), PlatformTool:base64_decode2("YQBi") },
         { "YWJj\n", "a" })
     Expect.equal(PlatformTool:md5sum("abc"), "900150983cd24fb0d6963f7d28e17f72")
