@@ -45,7 +45,7 @@ int getPointer(lua_State* state) {
 }
 
 int openPointer(lua_State* state) {
-    luaL_checktype(state, 1, LUA_TLIGHTUSERDATA);
+    if (!lua_islightuserdata(state, 1)) luaL_typerror(state, 1, "light userdata");
     const void* const address = lua_touserdata(state, 1);
     Handle& handle = Handle::push(state, Handle::OfDatabase);
     const auto& addresses = handedOut();
