@@ -152,7 +152,8 @@ int closeStatements(lua_State* state) {
     return 0;
 }
 
-/// "" for a database in memory or a temporary one, and nil for a name that is not attached.
+/// "" for a database in memory, and nil for a name that is not attached (and for "temp" until it
+/// is first used).
 int fileName(lua_State* state) {
     const char* const name = luaL_checkstring(state, 2);
     pushCell(state, cellOf(sqlite3_db_filename(self(state), name)));
