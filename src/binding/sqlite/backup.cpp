@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* kindName = "sqlite backup";
 
+using SqliteBackup = CHandle<sqlite3_backup, sqlite3_backup_finish>;
+
 /// A copy from one database to another, page by page. SQLite's backup refers to both connections,
 /// so it holds them open, even through a script's `close`, until it is finished.
 struct Backup {
@@ -20,15 +22,15 @@ struct Backup {
 
     /// Lets go of everything, and answers what finishing gave.
     int finish() {
-        const int result = sqlite3_backup_finish(std::exchange(backup, nullptr));
+        const int result = sqlite3_backup_finish(backup.release());
         *this = {};
         return result;
     }
 
+    SqliteBackup backup;  ///< First, so that it finishes before the databases may close.
     std::shared_ptr<Connection> target, source;
     std::shared_ptr<sqlite3> targetDatabase, sourceDatabase;
-    sqlite3_backup* backup = nullptr;  ///< Finished by `finish`, or when the backup is collected.
-    bool isStepping = false;           ///< A busy handler may call back in meanwhile.
+    bool isStepping = false;  ///< A busy handler may call back in meanwhile.
 };
 
 void pushMetatableKey(lua_State* state) {
@@ -61,14 +63,14 @@ int step(lua_State* state) {
     const int pages = engine::saturate(luaL_checknumber(state, 2));
     Backup& backup = openSelf(state);
     backup.isStepping = true;
-    const int result = sqlite3_backup_step(backup.backup, pages);
+    const int result = sqlite3_backup_step(backup.backup.get(), pages);
     backup.isStepping = false;
     return answer(state, result);
 }
 
 template <auto read>
 int getCount(lua_State* state) {
-    return answer(state, read(openSelf(state).backup));
+    return answer(state, read(openSelf(state).backup.get()));
 }
 
 /// Finishing works once, also after a database was closed.
@@ -122,7 +124,7 @@ int initBackup(lua_State* state) {
         lua_pushnil(state);
         return 1;
     }
-    *backup = {target, source, target->database, source->database, started};
+    *backup = {SqliteBackup(started), target, source, target->database, source->database};
     return 1;
 }
 
