@@ -7,9 +7,9 @@ local function rounds(...)
     return all
 end
 
---- A database in memory with a table of `count` rows of 1000 bytes each.
-local function filled(count)
-    local db = sqlite3.open_memory()
+--- A database, in memory unless a path is given, with a table of `count` rows of 1000 bytes each.
+local function filled(count, path)
+    local db = path and sqlite3.open(path) or sqlite3.open_memory()
     Expect.equal(db:exec(([[PRAGMA page_size = 1024; CREATE TABLE t (n, filler);
         WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < %d)
         INSERT INTO t SELECT n, randomblob(1000) FROM c]]):format(count)), sqlite3.OK)
@@ -186,28 +186,34 @@ function Case.ABackupThatCannotStartAnswersNil()
     Expect.error("sqlite database expected", sqlite3.backup_init, source, "main", {}, "main")
 end
 
-function Case.ABackupKeepsItsDatabasesAndOutlivesTheirClose()
+function Case.ABackupKeepsItsDatabasesOpenUntilItEnds()
     local backup = sqlite3.backup_init(sqlite3.open_memory(), "main", filled(20), "main")
     collectgarbage()
     collectgarbage()
     Expect.equal({ backup:step(-1), backup:finish() }, { sqlite3.DONE, sqlite3.OK })
 
-    for _, closing in ipairs({ "target", "source" }) do
-        local databases = { target = sqlite3.open_memory(), source = filled(20) }
-        for _, ending in ipairs({ "step", "finish" }) do
-            backup = sqlite3.backup_init(databases.target, "main", databases.source, "main")
-            Expect.equal(backup:step(2), sqlite3.OK)
-            databases[closing]:close()
-            if ending == "finish" then
-                Expect.equal(backup:finish(), sqlite3.OK)
-            else
-                Expect.error("closed sqlite backup", backup.step, backup, -1)
-            end
-            Expect.error("closed sqlite backup", backup.remaining, backup)
-            databases[closing] = closing == "target" and sqlite3.open_memory() or filled(20)
+    -- A database that a script closes stays open, its file too, until the backup ends.
+    local folder = Test.scratchFolder()
+    filled(20, folder .. "source"):close()
+    for _, case in ipairs({ { "target", "step" }, { "target", "finish" }, { "source", "step" },
+        { "source", "finish" } }) do
+        local closing, ending = case[1], case[2]
+        local databases = { target = sqlite3.open(folder .. "target"),
+            source = sqlite3.open(folder .. "source") }
+        backup = sqlite3.backup_init(databases.target, "main", databases.source, "main")
+        Expect.equal(backup:step(2), sqlite3.OK)
+        local files = Test.openFiles()
+        databases[closing]:close()
+        Expect.equal({ closing, Test.openFiles() }, { closing, files })
+        if ending == "finish" then
+            Expect.equal(backup:finish(), sqlite3.OK)
+        else
+            Expect.error("closed sqlite backup", backup.step, backup, -1)
         end
+        Expect.equal({ case, Test.openFiles() < files }, { case, true })
+        Expect.error("closed sqlite backup", backup.remaining, backup)
+        databases[closing == "target" and "source" or "target"]:close()
     end
-    collectgarbage()
 end
 
 function Case.CloseVmFinalisesTheStatementsOfItsDatabase()
