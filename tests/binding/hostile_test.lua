@@ -421,9 +421,12 @@ local sqlTexts = { "", "select 1", "select ?, ?", "select :a, @b, $c", "create t
         .. "all select x + 1 from c where x < 1000) select x from c", "\0select 1", "select 'a\0b'",
     "vacuum", "attach database ':memory:' as other", string.rep("select 1;", 200) }
 
-local function sqlArgument(databases, statements)
+local function sqlArgument(databases, statements, backups, pointers)
     local choices = {
         function() return pick(sqlTexts) end,
+        function() return #backups > 0 and pick(backups) or nil end,
+        function() return #pointers > 0 and pick(pointers) or nil end,
+        function() return pick({ "main", "temp", "other", -1, 1 }) end,
         function() return pick(numbers) end,
         function() return pick(extremeNumbers) end,
         function() return #databases > 0 and pick(databases) or nil end,
@@ -439,10 +442,17 @@ function Case.NoSqliteCallCrashesOrHangs()
     local calls = math.max(5000, math.floor(budget / 10))
     local databases = { sqlite3.open_memory(), sqlite3.open(scratch .. "hostile.db") }
     local statements = { databases[1]:prepare("select 1, 'a', ?") }
+    local backups = { sqlite3.backup_init(sqlite3.open_memory(), "main", databases[1], "main") }
+    -- Addresses that open_ptr must refuse, among those that it takes: keys of the registry.
+    local pointers = { databases[2]:get_ptr() }
+    for key in pairs(debug.getregistry()) do
+        if type(key) == "userdata" and #pointers < 4 then pointers[#pointers + 1] = key end
+    end
     local methodTables = {
         module = sqlite3,
         database = getmetatable(databases[1]).__index,
         statement = getmetatable(statements[1]).__index,
+        backup = getmetatable(backups[1]).__index,
     }
     local functions, nesting = {}, 0
     for kind, methods in pairs(methodTables) do
@@ -452,6 +462,12 @@ function Case.NoSqliteCallCrashesOrHangs()
             end
         end
     end
+    -- Calls whose arguments a random pick would rarely get right.
+    functions[#functions + 1] = { kind = "module", name = "backup_init of two databases",
+        method = function(name) return sqlite3.backup_init(pick(databases), "main",
+            pick(databases), type(name) == "string" and name or "main") end }
+    functions[#functions + 1] = { kind = "module", name = "open_ptr of a database",
+        method = function() return sqlite3.open_ptr(pick(databases):get_ptr()) end }
     table.sort(functions, function(a, b) return a.kind .. a.name < b.kind .. b.name end)
 
     local made, answered = 0, {}
@@ -469,11 +485,13 @@ function Case.NoSqliteCallCrashesOrHangs()
         made = made + 1
         local target = pick(functions)
         local subject = target.kind == "database" and pick(databases)
-            or target.kind == "statement" and pick(statements) or nil
-        if chance(0.1) then subject = sqlArgument(databases, statements) end
+            or target.kind == "statement" and pick(statements)
+            or target.kind == "backup" and pick(backups) or nil
+        if chance(0.1) then subject = sqlArgument(databases, statements, backups, pointers) end
         local list = {}
         for index = 1, random(4) - 1 do
-            list[index] = chance(0.2) and inner or sqlArgument(databases, statements)
+            list[index] = chance(0.2) and inner
+                or sqlArgument(databases, statements, backups, pointers)
         end
         local results
         if target.kind == "module" then
@@ -492,6 +510,8 @@ function Case.NoSqliteCallCrashesOrHangs()
             elseif type(value) == "userdata" then
                 local kept = getmetatable(value) == getmetatable(databases[1]) and databases
                     or getmetatable(value) == getmetatable(statements[1]) and statements
+                    or getmetatable(value) == getmetatable(backups[1]) and backups
+                    or getmetatable(value) == nil and pointers
                 if kept then
                     if #kept < 16 then kept[#kept + 1] = value else kept[random(#kept)] = value end
                 end

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "binding/sqlite/handle.h"
+#include "binding/sqlite/pointers.h"
 #include "binding/sqlite/statement_methods.h"
 #include "engine/core/numbers.h"
 
@@ -90,7 +91,7 @@ Prepared pushStatement(lua_State* state) {
     prepared.result = sqlite3_prepare_v2(self(state), sql, -1, &statement, &prepared.rest);
     if (statement) {
         prepared.handle.connection = connectionOfSelf(state);
-        prepared.handle.connection->statements.emplace(statement, statement);
+        prepared.handle.connection->statements.emplace(&prepared.handle, statement);
     }
     return prepared;
 }
@@ -135,8 +136,36 @@ int isOpen(lua_State* state) {
 }
 
 int close(lua_State* state) {
-    connectionOfSelf(state)->close();
+    Handle& handle = Handle::openSelf(state, Handle::OfDatabase);
+    if (handle.borrowsItsConnection) {
+        handle.release();
+    } else {
+        handle.connection->close();
+    }
     return answer(state, SQLITE_OK);
+}
+
+int closeStatements(lua_State* state) {
+    const bool onlyTemporary = lua_toboolean(state, 2);
+    const std::shared_ptr<Connection> connection = connectionOfSelf(state);
+    connection->finaliseStatements(onlyTemporary);
+    return 0;
+}
+
+/// "" for a database in memory, and nil for a name that is not attached (and for "temp" until it
+/// is first used).
+int fileName(lua_State* state) {
+    const char* const name = luaL_checkstring(state, 2);
+    pushCell(state, cellOf(sqlite3_db_filename(self(state), name)));
+    return 1;
+}
+
+/// Extensions stay off, as SQLite has them by default: a packaged script could load native code.
+int loadExtension(lua_State* state) {
+    self(state);
+    lua_pushboolean(state, false);
+    lua_pushliteral(state, "loading extensions is turned off");
+    return 2;
 }
 
 constexpr luaL_Reg methods[] = {
@@ -148,12 +177,18 @@ constexpr luaL_Reg methods[] = {
     {"urows", rows<Shape::Unpacked>},
     {"errcode", getNumber<sqlite3_errcode>},
     {"errmsg", errmsg},
+    {"error_code", getNumber<sqlite3_errcode>},
+    {"error_message", errmsg},
     {"changes", getNumber<sqlite3_changes>},
     {"total_changes", getNumber<sqlite3_total_changes>},
     {"last_insert_rowid", getNumber<sqlite3_last_insert_rowid>},
     {"busy_timeout", busyTimeout},
     {"isopen", isOpen},
     {"close", close},
+    {"close_vm", closeStatements},
+    {"db_filename", fileName},
+    {"get_ptr", getPointer},
+    {"load_extension", loadExtension},
     {},
 };
 

@@ -2,6 +2,7 @@
 
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace binding::sqlite {
 namespace {
@@ -45,19 +46,19 @@ Handle& Handle::push(lua_State* state, Kind kind) {
     return *handle;
 }
 
-Handle& Handle::self(lua_State* state, Kind kind) {
+Handle& Handle::at(lua_State* state, int index, Kind kind) {
     bool isOfKind = false;
-    if (lua_type(state, 1) == LUA_TUSERDATA && lua_getmetatable(state, 1)) {
+    if (lua_type(state, index) == LUA_TUSERDATA && lua_getmetatable(state, index)) {
         pushMetatable(state, kind);
         isOfKind = lua_rawequal(state, -1, -2);
         lua_pop(state, 2);
     }
-    if (!isOfKind) luaL_typerror(state, 1, kindNames[kind]);
-    return *static_cast<Handle*>(lua_touserdata(state, 1));
+    if (!isOfKind) luaL_typerror(state, index, kindNames[kind]);
+    return *static_cast<Handle*>(lua_touserdata(state, index));
 }
 
-Handle& Handle::openSelf(lua_State* state, Kind kind) {
-    Handle& handle = self(state, kind);
+Handle& Handle::openAt(lua_State* state, int index, Kind kind) {
+    Handle& handle = at(state, index, kind);
     if (!handle.isOpen()) luaL_error(state, "attempt to use closed %s", kindNames[kind]);
     return handle;
 }
@@ -65,10 +66,18 @@ Handle& Handle::openSelf(lua_State* state, Kind kind) {
 int Handle::release() {
     int result = SQLITE_OK;
     if (isOpen() && statement) {
-        result = sqlite3_finalize(connection->statements.extract(statement).mapped().release());
+        result = sqlite3_finalize(connection->statements.extract(this).mapped().release());
     }
     *this = {};
     return result;
+}
+
+void Connection::finaliseStatements(bool onlyTemporary) {
+    std::vector<Handle*> finalised;
+    for (const auto& [handle, statement] : statements) {
+        if (!onlyTemporary || handle->endsWithItsLoop) finalised.push_back(handle);
+    }
+    for (Handle* handle : finalised) handle->release();
 }
 
 int raise(lua_State* state, const std::string& message) {

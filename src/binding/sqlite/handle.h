@@ -12,15 +12,21 @@
 
 namespace binding::sqlite {
 
+struct Handle;
+
 /// An open database. It lasts until it is closed, or until no handle refers to it any more.
 struct Connection {
     void close() {
         statements.clear();
         database.reset();
     }
+    /// Finalises the statements that scripts hold, or only those of the row iterators. The caller
+    /// keeps the connection alive meanwhile.
+    void finaliseStatements(bool onlyTemporary);
 
     std::shared_ptr<sqlite3> database;  ///< A running `exec` holds it too.
-    std::map<sqlite3_stmt*, Statement> statements;
+    /// Each by the handle that a script holds of it, so that finalising one closes that handle.
+    std::map<Handle*, Statement> statements;
 };
 
 /// What a script holds: a database, or one of its statements.
@@ -32,9 +38,12 @@ struct Handle {
     /// Pushes a new handle, which is closed until it is filled in.
     static Handle& push(lua_State* state, Kind kind);
     /// The first argument. Raises a script error for any other value.
-    static Handle& self(lua_State* state, Kind kind);
+    static Handle& self(lua_State* state, Kind kind) { return at(state, 1, kind); }
     /// The same, and raises for a closed handle too.
-    static Handle& openSelf(lua_State* state, Kind kind);
+    static Handle& openSelf(lua_State* state, Kind kind) { return openAt(state, 1, kind); }
+    /// The same for any argument.
+    static Handle& at(lua_State* state, int index, Kind kind);
+    static Handle& openAt(lua_State* state, int index, Kind kind);
 
     bool isOpen() const { return connection && connection->database; }
     /// Lets go of everything, and answers what finalising the statement gave.
@@ -43,6 +52,7 @@ struct Handle {
     std::shared_ptr<Connection> connection;
     sqlite3_stmt* statement = nullptr;  ///< The connection owns it.
     bool endsWithItsLoop = false;       ///< Made by a database's row iterator.
+    bool borrowsItsConnection = false;  ///< Made by `open_ptr`: closing it closes only itself.
 };
 
 inline int answer(lua_State* state, lua_Number number) {

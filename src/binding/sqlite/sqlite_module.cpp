@@ -1,49 +1,25 @@
 #include "binding/sqlite/sqlite_module.h"
 
+#include <utility>
+
+#include "binding/sqlite/backup.h"
+#include "binding/sqlite/constants.h"
 #include "binding/sqlite/database_methods.h"
 #include "binding/sqlite/handle.h"
+#include "binding/sqlite/pointers.h"
 #include "binding/sqlite/statement_methods.h"
+#include "engine/core/numbers.h"
 
 namespace binding::sqlite {
 namespace {
 
-constexpr std::pair<const char*, int> resultCodes[] = {
-    {"OK", SQLITE_OK},
-    {"ERROR", SQLITE_ERROR},
-    {"INTERNAL", SQLITE_INTERNAL},
-    {"PERM", SQLITE_PERM},
-    {"ABORT", SQLITE_ABORT},
-    {"BUSY", SQLITE_BUSY},
-    {"LOCKED", SQLITE_LOCKED},
-    {"NOMEM", SQLITE_NOMEM},
-    {"READONLY", SQLITE_READONLY},
-    {"INTERRUPT", SQLITE_INTERRUPT},
-    {"IOERR", SQLITE_IOERR},
-    {"CORRUPT", SQLITE_CORRUPT},
-    {"NOTFOUND", SQLITE_NOTFOUND},
-    {"FULL", SQLITE_FULL},
-    {"CANTOPEN", SQLITE_CANTOPEN},
-    {"PROTOCOL", SQLITE_PROTOCOL},
-    {"EMPTY", SQLITE_EMPTY},
-    {"SCHEMA", SQLITE_SCHEMA},
-    {"TOOBIG", SQLITE_TOOBIG},
-    {"CONSTRAINT", SQLITE_CONSTRAINT},
-    {"MISMATCH", SQLITE_MISMATCH},
-    {"MISUSE", SQLITE_MISUSE},
-    {"NOLFS", SQLITE_NOLFS},
-    {"AUTH", SQLITE_AUTH},
-    {"FORMAT", SQLITE_FORMAT},
-    {"RANGE", SQLITE_RANGE},
-    {"NOTADB", SQLITE_NOTADB},
-    {"ROW", SQLITE_ROW},
-    {"DONE", SQLITE_DONE},
-};
+constexpr int defaultOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 
 /// Answers the database, or nil, the result code and the message.
-int openAt(lua_State* state, const char* path) {
+int openFile(lua_State* state, const char* path, int flags) {
     Handle& handle = Handle::push(state, Handle::OfDatabase);
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(path, &opened);
+    const int result = sqlite3_open_v2(path, &opened, flags, nullptr);
     Database database(opened);
     if (result == SQLITE_OK) {
         handle.connection = std::make_shared<Connection>();
@@ -52,8 +28,37 @@ int openAt(lua_State* state, const char* path) {
     }
     lua_pushnil(state);
     lua_pushinteger(state, result);
-    lua_pushstring(state, sqlite3_errmsg(database.get()));
+    // Flags that name no way of opening fail before SQLite makes a connection to hold the message.
+    lua_pushstring(state, database ? sqlite3_errmsg(database.get()) : sqlite3_errstr(result));
     return 3;
+}
+
+int openPath(lua_State* state) {
+    const char* const path = luaL_checkstring(state, 1);
+    return openFile(state, path, engine::saturate(luaL_optnumber(state, 2, defaultOpenFlags)));
+}
+
+int openMemory(lua_State* state) {
+    return openFile(state, ":memory:", defaultOpenFlags);
+}
+
+int complete(lua_State* state) {
+    lua_pushboolean(state, sqlite3_complete(luaL_checkstring(state, 1)));
+    return 1;
+}
+
+/// SQLite's `temp_store_directory` pragma frees the folder's text with `sqlite3_free`, so the text
+/// must come from SQLite's allocator. Only this thread uses SQLite.
+int temporaryDirectory(lua_State* state) {
+    const Cell old = cellOf(sqlite3_temp_directory);
+    if (!lua_isnone(state, 1)) {
+        const char* const folder = lua_isnil(state, 1) ? nullptr : luaL_checkstring(state, 1);
+        char* const copy = folder ? sqlite3_mprintf("%s", folder) : nullptr;
+        if (folder && !copy) return luaL_error(state, "not enough memory");
+        sqlite3_free(std::exchange(sqlite3_temp_directory, copy));
+    }
+    pushCell(state, old);
+    return 1;
 }
 
 int version(lua_State* state) {
@@ -61,10 +66,21 @@ int version(lua_State* state) {
     return 1;
 }
 
+/// The interface that scripts were written against.
+int interfaceVersion(lua_State* state) {
+    lua_pushliteral(state, "0.9.5");
+    return 1;
+}
+
 constexpr luaL_Reg functions[] = {
-    {"open", [](lua_State* state) { return openAt(state, luaL_checkstring(state, 1)); }},
-    {"open_memory", [](lua_State* state) { return openAt(state, ":memory:"); }},
+    {"open", openPath},
+    {"open_memory", openMemory},
+    {"open_ptr", openPointer},
+    {"backup_init", initBackup},
+    {"complete", complete},
+    {"temp_directory", temporaryDirectory},
     {"version", version},
+    {"lversion", interfaceVersion},
     {},
 };
 
@@ -75,12 +91,10 @@ int luaopen_sqlite3(lua_State* state) {
     using namespace binding::sqlite;
     defineDatabaseMethods(state);
     defineStatementMethods(state);
+    defineBackupMethods(state);
 
     lua_newtable(state);
     luaL_register(state, nullptr, functions);
-    for (const auto& [name, code] : resultCodes) {
-        lua_pushinteger(state, code);
-        lua_setfield(state, -2, name);
-    }
+    setConstants(state);
     return 1;
 }

@@ -93,6 +93,13 @@ int bindNames(lua_State* state) {
     return answer(state, result);
 }
 
+/// The name with its leading character, or nil for a `?` parameter and past the last one.
+int parameterName(lua_State* state) {
+    const int parameter = intAt(state, 2);
+    pushCell(state, cellOf(sqlite3_bind_parameter_name(self(state), parameter)));
+    return 1;
+}
+
 // Columns, which count from 0.
 
 /// Values are only there while the statement stands on a row.
@@ -148,11 +155,24 @@ int finalize(lua_State* state) {
     return answer(state, Handle::openSelf(state, Handle::OfStatement).release());
 }
 
+int isOpen(lua_State* state) {
+    lua_pushboolean(state, Handle::self(state, Handle::OfStatement).isOpen());
+    return 1;
+}
+
+int lastInsertRowid(lua_State* state) {
+    return answer(
+        state, static_cast<lua_Number>(sqlite3_last_insert_rowid(sqlite3_db_handle(self(state)))));
+}
+
 constexpr luaL_Reg methods[] = {
     {"bind", bind},
     {"bind_blob", bindBlob},
     {"bind_values", bindValues},
     {"bind_names", bindNames},
+    {"bind_parameter_count",
+     [](lua_State* state) { return answer(state, sqlite3_bind_parameter_count(self(state))); }},
+    {"bind_parameter_name", parameterName},
     {"step", [](lua_State* state) { return answer(state, sqlite3_step(self(state))); }},
     {"reset", [](lua_State* state) { return answer(state, sqlite3_reset(self(state))); }},
     {"columns", [](lua_State* state) { return answer(state, sqlite3_column_count(self(state))); }},
@@ -171,6 +191,14 @@ constexpr luaL_Reg methods[] = {
     {"nrows", rows<Shape::Named>},
     {"urows", rows<Shape::Unpacked>},
     {"finalize", finalize},
+    {"isopen", isOpen},
+    {"last_insert_rowid", lastInsertRowid},
+    // The older names, which scripts still use.
+    {"idata", getAll<valueOf, Shape::List>},
+    {"inames", getAll<nameOf, Shape::List>},
+    {"itypes", getAll<declaredTypeOf, Shape::List>},
+    {"data", getAll<valueOf, Shape::Named>},
+    {"type", getAll<declaredTypeOf, Shape::Named>},
     {},
 };
 

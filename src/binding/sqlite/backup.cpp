@@ -1,0 +1,131 @@
+#include "binding/sqlite/backup.h"
+
+#include <new>
+#include <utility>
+
+#include "binding/sqlite/handle.h"
+#include "engine/core/numbers.h"
+
+namespace binding::sqlite {
+namespace {
+
+constexpr const char* kindName = "sqlite backup";
+
+using SqliteBackup = CHandle<sqlite3_backup, sqlite3_backup_finish>;
+
+/// A copy from one database to another, page by page. SQLite's backup refers to both connections,
+/// so it holds them open, even through a script's `close`, until it is finished.
+struct Backup {
+    bool isOpen() const { return backup != nullptr; }
+    /// Whether a script closed one of the databases since.
+    bool hasLostADatabase() const { return !target->database || !source->database; }
+
+    /// Lets go of everything, and answers what finishing gave.
+    int finish() {
+        const int result = sqlite3_backup_finish(backup.release());
+        *this = {};
+        return result;
+    }
+
+    SqliteBackup backup;  ///< First, so that it finishes before the databases may close.
+    std::shared_ptr<Connection> target, source;
+    std::shared_ptr<sqlite3> targetDatabase, sourceDatabase;
+    bool isStepping = false;  ///< A busy handler may call back in meanwhile.
+};
+
+void pushMetatableKey(lua_State* state) {
+    lua_pushlightuserdata(state, const_cast<char*>(kindName));
+}
+
+Backup& self(lua_State* state) {
+    bool isBackup = false;
+    if (lua_type(state, 1) == LUA_TUSERDATA && lua_getmetatable(state, 1)) {
+        pushMetatableKey(state);
+        lua_rawget(state, LUA_REGISTRYINDEX);
+        isBackup = lua_rawequal(state, -1, -2);
+        lua_pop(state, 2);
+    }
+    if (!isBackup) luaL_typerror(state, 1, kindName);
+    auto& backup = *static_cast<Backup*>(lua_touserdata(state, 1));
+    if (backup.isStepping) luaL_error(state, "attempt to use a %s inside its own step", kindName);
+    return backup;
+}
+
+/// A backup whose database was closed is finished here, so that the close takes effect.
+Backup& openSelf(lua_State* state) {
+    Backup& backup = self(state);
+    if (backup.isOpen() && backup.hasLostADatabase()) backup.finish();
+    if (!backup.isOpen()) luaL_error(state, "attempt to use closed %s", kindName);
+    return backup;
+}
+
+int step(lua_State* state) {
+    const int pages = engine::saturate(luaL_checknumber(state, 2));
+    Backup& backup = openSelf(state);
+    backup.isStepping = true;
+    const int result = sqlite3_backup_step(backup.backup.get(), pages);
+    backup.isStepping = false;
+    return answer(state, result);
+}
+
+template <auto read>
+int getCount(lua_State* state) {
+    return answer(state, read(openSelf(state).backup.get()));
+}
+
+/// Finishing works once, also after a database was closed.
+int finish(lua_State* state) {
+    Backup& backup = self(state);
+    if (!backup.isOpen()) luaL_error(state, "attempt to use closed %s", kindName);
+    return answer(state, backup.finish());
+}
+
+int collect(lua_State* state) {
+    if (Backup& backup = self(state); backup.isOpen()) backup.finish();
+    return 0;
+}
+
+constexpr luaL_Reg methods[] = {
+    {"step", step},
+    {"remaining", getCount<sqlite3_backup_remaining>},
+    {"pagecount", getCount<sqlite3_backup_pagecount>},
+    {"finish", finish},
+    {},
+};
+
+}  // namespace
+
+void defineBackupMethods(lua_State* state) {
+    pushMetatableKey(state);
+    lua_newtable(state);
+    luaL_register(state, nullptr, methods);
+    lua_pushvalue(state, -1);
+    lua_setfield(state, -2, "__index");
+    lua_pushcfunction(state, collect);
+    lua_setfield(state, -2, "__gc");
+    lua_rawset(state, LUA_REGISTRYINDEX);
+}
+
+int initBackup(lua_State* state) {
+    const char* const targetName = luaL_checkstring(state, 2);
+    const char* const sourceName = luaL_checkstring(state, 4);
+    auto* const backup = new (lua_newuserdata(state, sizeof(Backup))) Backup;
+    pushMetatableKey(state);
+    lua_rawget(state, LUA_REGISTRYINDEX);
+    lua_setmetatable(state, -2);
+    // Allocating may have run a finaliser that closed either database.
+    const std::shared_ptr<Connection>& target =
+        Handle::openAt(state, 1, Handle::OfDatabase).connection;
+    const std::shared_ptr<Connection>& source =
+        Handle::openAt(state, 3, Handle::OfDatabase).connection;
+    sqlite3_backup* const started =
+        sqlite3_backup_init(target->database.get(), targetName, source->database.get(), sourceName);
+    if (!started) {
+        lua_pushnil(state);
+        return 1;
+    }
+    *backup = {SqliteBackup(started), target, source, target->database, source->database};
+    return 1;
+}
+
+}  // namespace binding::sqlite
