@@ -226,6 +226,22 @@ TEST(Timeline, OnlyJsonFailsForARequiredKeyAndThenAddsNothing) {
     }
 }
 
+TEST(Timeline, AJsonNumberTextThatLacksItsFontHasNamedItsItemsBeforeItFails) {
+    const struct {
+        const char* missing;
+        bool isNamed;
+    } cases[] = {{"fnt", true}, {"fontName", false}};
+    for (const auto& [missing, isNamed] : cases) {
+        SCOPED_TRACE(missing);
+        const Fields digits = without(element(9, "digits", {{"instanceName", "score"}}), missing);
+        Library library;
+        EXPECT_FALSE(library.read(Json, timeline({{"s", still({digits})}})));
+        int id = 0;
+        EXPECT_EQ(library.lib.getLibNameStringToInt()->getInt("digits", id), isNamed);
+        EXPECT_EQ(library.lib.getInstanceNameStringToInt()->getInt("score", id), isNamed);
+    }
+}
+
 TEST(Timeline, WhatIsNoDictionaryIsEmptyInJsonAndSkippedInAPropertyList) {
     const Fields odd = with(still({}), {{"layerDict", {{"0", "text"}}}});
     const Fields file = timeline({{"number", 5}, {"odd", odd}});

@@ -47,6 +47,8 @@ public:
     }
 
 private:
+    using NumberTextInfo = QXMovieClipNumberTextElementInfo;
+
     engine::Ref<QXMovieClipSymbolInfo> processOneSymbol(const Dict& dict) {
         auto symbol = engine::make<QXMovieClipSymbolInfo>();
         symbol->frameCount = integer(dict, "frameCount");
@@ -71,13 +73,19 @@ private:
         keyFrame->motionEndFrameIndex = dict.getInteger("motionEndFrameIndex").value_or(-1);
         keyFrame->startFrame = integer(dict, "startFrame");
         for (const auto& [index, element] : numbered(dict, "elementNum", "elementDict")) {
-            keyFrame->elements.push_back(processKind(element));
-            processOneElement(element, *keyFrame->elements.back());
+            auto info = processKind(element);
+            if (info->type == ElementKind::NumberText) {
+                processOneKeyFrameForNumText(element, static_cast<NumberTextInfo&>(*info));
+            } else {
+                processOneElement(element, *info);
+            }
+            keyFrame->elements.push_back(std::move(info));
         }
         return keyFrame;
     }
 
-    /// The info of the element's kind, with the keys that only this kind has.
+    /// The info of the element's kind, with the keys that only this kind has, but for the font of
+    /// a number text, which comes after the common keys.
     std::unique_ptr<QXMovieClipElementInfo> processKind(const Dict& dict) {
         const auto kind = static_cast<ElementKind>(integer(dict, "type"));
         std::unique_ptr<QXMovieClipElementInfo> info;
@@ -92,7 +100,7 @@ private:
             case Bitmap: info = processBitmap(dict); break;
             case Text: info = processText<QXMovieClipTextElementInfo>(dict); break;
             case InputText: info = processText<QXMovieClipInputTextElementInfo>(dict); break;
-            case NumberText: info = processOneKeyFrameForNumText(dict); break;
+            case NumberText: info = processText<NumberTextInfo>(dict); break;
             case Particle: info = processParticle(dict); break;
             default: return std::make_unique<QXMovieClipElementInfo>();
         }
@@ -121,12 +129,12 @@ private:
         return info;
     }
 
-    auto processOneKeyFrameForNumText(const Dict& dict) {
-        auto info = processText<QXMovieClipNumberTextElementInfo>(dict);
+    /// A JSON file that lacks the font fails, but has given the element's names their ids by then.
+    void processOneKeyFrameForNumText(const Dict& dict, NumberTextInfo& info) {
+        processOneElement(dict, info);
         const std::string font = "asset/fnt/" + std::string(need(dict.getText("fnt")));
-        if (!hasFailed) info->fntFile = ulvoGetRealFileName(font, "asset");
-        info->isScaleFnt = dict.getFloat("isScaleFnt").value_or(0) / pix;
-        return info;
+        if (!hasFailed) info.fntFile = ulvoGetRealFileName(font, "asset");
+        info.isScaleFnt = dict.getFloat("isScaleFnt").value_or(0) / pix;
     }
 
     auto processParticle(const Dict& dict) {
