@@ -17,7 +17,9 @@ namespace vostrel {
 ///     getInteger, getFloat, getText   an optional value
 ///     getChild                        an optional `Dict`
 ///
-/// `forEachChild(visit)` passes each key with its optional `Dict`. `toRect` converts a text,
+/// `forEachChild(visit)` passes each key with its optional `Dict`, in the file's order, and
+/// `forEachFound(visit)` each key with the `Dict` that `getChild` finds for it, the first of a key
+/// first; a key that finds nothing may be left out. `toRect` converts a text,
 /// `readColor` gives an element its colour, and `isStrict` tells JSON, which insists on some keys,
 /// from the property lists, which read a zero for them.
 template <class Dict>
@@ -187,14 +189,15 @@ private:
         info.scaleY = scale.y;
     }
 
-    /// The entries named "0", "1", ... below the count, in that order. It goes by the entries that
-    /// are there, because the count may claim anything.
+    /// The entries named "0", "1", ... below the count, in that order, each as a lookup of its
+    /// name finds it: in a property list, a key without a value before it does not hide it. It goes
+    /// by the entries that are there, because the count may claim anything.
     auto numbered(const Dict& parent, std::string_view countKey, std::string_view dictKey) {
         std::map<int, Dict> entries;
         const int count = integer(parent, countKey);
         if (count < 1) return entries;
         const Dict container = need(parent.getChild(dictKey));
-        container.forEachChild([&](std::string_view name, const std::optional<Dict>& dict) {
+        container.forEachFound([&](std::string_view name, const std::optional<Dict>& dict) {
             const auto index = toIndex(name);
             if (dict && index && *index < count) entries.try_emplace(*index, *dict);
         });
