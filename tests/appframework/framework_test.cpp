@@ -149,6 +149,22 @@ TEST_F(Popups, ShowOnlyWhenTheyOutrankTheLastShown) {
     EXPECT_FALSE(low || high || first || second);
 }
 
+TEST_F(Popups, ThatWaitLeaveTheQueueWhenRemoved) {
+    const Weak<AbstractPopup> shown = autoreleased<AbstractPopup>();
+    const Weak<AbstractPopup> waiting = autoreleased<AbstractPopup>();
+    shown->setPriority(5);
+    waiting->setPriority(3);
+    layer->showPopup(shown);
+    layer->showPopup(waiting);
+    layer->removePopup(waiting);
+    runFrames();
+    EXPECT_FALSE(waiting);
+
+    layer->removePopup(shown);
+    runFrames();
+    EXPECT_EQ(layer->getChildrenCount(), 0);
+}
+
 TEST_F(Popups, KeepTheirPlaceOverACentredOriginAndDieWithTheirLayer) {
     layer->setOriginAtCenter(true);
     const Weak<AbstractPopup> shown = autoreleased<AbstractPopup>();

@@ -158,6 +158,19 @@ TEST_F(Playback, CallbacksMayReloadTheLibrariesAndMakeOrDestroyClips) {
     runFrames(2);
 }
 
+TEST_F(Playback, LoadingTheLibrariesAgainKeepsEachClipPlayingOrStoppedAsItWas) {
+    const engine::Ref<QXMovieClip> playing = show("slide");
+    const engine::Ref<QXMovieClip> stopped = show("slide");
+    stopped->stop();
+    runFrames(2);
+    LoadInfoLib::loadInfoLib("none", "textures.plist", "none");
+    QXMovieClip::initMovieClipUpdateFrame();
+    EXPECT_THAT(watch(playing, 3), ElementsAre(1, 2, 2));
+    EXPECT_THAT(watch(stopped, 1), ElementsAre(0));
+    stopped->play();
+    EXPECT_THAT(watch(stopped, 2), ElementsAre(0, 1));
+}
+
 TEST_F(Playback, AllocatesNothingOnceItsElementsAreCachedAndLeavesNothingBehind) {
     show("outer")->removeFromParent(true);  // Loads the atlas.
     runFrames(2);

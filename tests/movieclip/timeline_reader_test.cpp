@@ -226,6 +226,53 @@ TEST(Timeline, OnlyJsonFailsForARequiredKeyAndThenAddsNothing) {
     }
 }
 
+TEST(Timeline, AJsonNumberTextThatLacksItsFontHasNamedItsItemsBeforeItFails) {
+    const struct {
+        const char* missing;
+        bool isNamed;
+    } cases[] = {{"fnt", true}, {"fontName", false}};
+    for (const auto& [missing, isNamed] : cases) {
+        SCOPED_TRACE(missing);
+        const Fields digits = without(element(9, "digits", {{"instanceName", "score"}}), missing);
+        Library library;
+        EXPECT_FALSE(library.read(Json, timeline({{"s", still({digits})}})));
+        int id = 0;
+        EXPECT_EQ(library.lib.getLibNameStringToInt()->getInt("digits", id), isNamed);
+        EXPECT_EQ(library.lib.getInstanceNameStringToInt()->getInt("score", id), isNamed);
+    }
+}
+
+TEST(Timeline, SomethingUnpairedInAPropertyListHidesNoNumberedEntryAfterIt) {
+    const auto keyFrames = {keyFrame(0, {element(1, "a"), element(1, "b")}),
+                            keyFrame(5, {element(1, "c"), element(1, "d")})};
+    const std::string file =
+        toPlist(timeline({{"s", symbol(9, {layer(3, keyFrames), layer(4, keyFrames)})}}));
+    for (const std::string stray : {"<key>note</key>", "<string>note</string>", "<true/>"}) {
+        SCOPED_TRACE(stray);
+        std::string xml = file;
+        const std::string second = "<key>1</key>";
+        for (auto at = xml.find(second); at != xml.npos; at = xml.find(second, at + 1)) {
+            at = xml.insert(at, stray).find(second, at);
+        }
+        Library library;
+        ASSERT_TRUE(QXMovieclipInitFromXml(library.lib).acceptBytes(asBytes(xml)));
+
+        std::vector<std::string> read;
+        for (const auto& layer : library.lib.getOneSymbolInfo("s")->layers) {
+            read.push_back(std::to_string(layer->frameCount));
+            for (const auto& keyFrame : layer->getKeyFrames()) {
+                read.push_back(std::to_string(keyFrame->startFrame));
+                for (const auto& element : keyFrame->elements) {
+                    read.emplace_back(
+                        library.lib.getLibNameStringToInt()->getStringFromInt(element->libId));
+                }
+            }
+        }
+        EXPECT_THAT(read, ElementsAre("3", "0", "a", "b", "5", "c", "d", "4", "0", "a", "b", "5",
+                                      "c", "d"));
+    }
+}
+
 TEST(Timeline, WhatIsNoDictionaryIsEmptyInJsonAndSkippedInAPropertyList) {
     const Fields odd = with(still({}), {{"layerDict", {{"0", "text"}}}});
     const Fields file = timeline({{"number", 5}, {"odd", odd}});

@@ -58,7 +58,8 @@ public:
     /// Lets time pass for this clip alone.
     void updateFrame(float elapsed);
 
-    /// Has the scheduler advance all clips from now on, ahead of its other updates.
+    /// Has the scheduler advance all clips from now on, ahead of its other updates. Called again,
+    /// it keeps every clip playing or stopped as it was.
     static void initMovieClipUpdateFrame();
     static void upateAllFrame(float elapsed);
 

@@ -42,6 +42,8 @@ struct JsonDict {
             visit(textOf(member.name), JsonDict{&member.value});
         }
     }
+    /// A lookup finds the first member of a name, and this passes that first.
+    void forEachFound(auto visit) const { forEachChild(visit); }
 
     static engine::RectF toRect(std::string_view text) { return engine::rectFromString(text); }
     void readColor(QXMovieClipElementInfo& info) const { readColorPercents(*this, info); }

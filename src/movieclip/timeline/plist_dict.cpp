@@ -34,16 +34,23 @@ std::vector<pugi::xml_node> PlistDict::getPairs() const {
 
 std::vector<PlistDict::Entry> PlistDict::getEntries() const {
     std::map<std::string_view, std::optional<PlistDict>> subDicts;
-    for (const auto value : element.children("dict")) {
-        const auto key = value.previous_sibling();
-        if (std::string_view(key.name()) == "key") subDicts.try_emplace(key.child_value(), value);
-    }
+    for (const auto& [key, subDict] : getSubDicts()) subDicts.try_emplace(key, subDict);
 
     std::vector<Entry> entries;
     for (const auto key : getPairs()) {
         entries.push_back({key.child_value(), subDicts[key.child_value()]});
     }
     return entries;
+}
+
+std::vector<PlistDict::Entry> PlistDict::getSubDicts() const {
+    std::vector<Entry> found;
+    for (const auto value : element.children("dict")) {
+        const auto key = value.previous_sibling();
+        if (std::string_view(key.name()) != "key") continue;
+        found.push_back({key.child_value(), PlistDict(value)});
+    }
+    return found;
 }
 
 std::optional<PlistDict> PlistDict::getSubDict(std::string_view key) const {

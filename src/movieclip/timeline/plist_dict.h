@@ -28,6 +28,9 @@ public:
     std::vector<pugi::xml_node> getPairs() const;
     /// The key of each pair, in one pass, with what `getSubDict` would answer for it.
     std::vector<Entry> getEntries() const;
+    /// Each `dict` that follows a key, with that key, in document order, wherever pairs begin:
+    /// what `getSubDict` answers for a key is the first of it here.
+    std::vector<Entry> getSubDicts() const;
 
     std::optional<PlistDict> getSubDict(std::string_view key) const;
     // These answer 0 or nothing for a missing key.

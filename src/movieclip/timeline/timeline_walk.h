@@ -17,7 +17,9 @@ namespace vostrel {
 ///     getInteger, getFloat, getText   an optional value
 ///     getChild                        an optional `Dict`
 ///
-/// `forEachChild(visit)` passes each key with its optional `Dict`. `toRect` converts a text,
+/// `forEachChild(visit)` passes each key with its optional `Dict`, in the file's order, and
+/// `forEachFound(visit)` each key with the `Dict` that `getChild` finds for it, the first of a key
+/// first; a key that finds nothing may be left out. `toRect` converts a text,
 /// `readColor` gives an element its colour, and `isStrict` tells JSON, which insists on some keys,
 /// from the property lists, which read a zero for them.
 template <class Dict>
@@ -47,6 +49,8 @@ public:
     }
 
 private:
+    using NumberTextInfo = QXMovieClipNumberTextElementInfo;
+
     engine::Ref<QXMovieClipSymbolInfo> processOneSymbol(const Dict& dict) {
         auto symbol = engine::make<QXMovieClipSymbolInfo>();
         symbol->frameCount = integer(dict, "frameCount");
@@ -71,13 +75,19 @@ private:
         keyFrame->motionEndFrameIndex = dict.getInteger("motionEndFrameIndex").value_or(-1);
         keyFrame->startFrame = integer(dict, "startFrame");
         for (const auto& [index, element] : numbered(dict, "elementNum", "elementDict")) {
-            keyFrame->elements.push_back(processKind(element));
-            processOneElement(element, *keyFrame->elements.back());
+            auto info = processKind(element);
+            if (info->type == ElementKind::NumberText) {
+                processOneKeyFrameForNumText(element, static_cast<NumberTextInfo&>(*info));
+            } else {
+                processOneElement(element, *info);
+            }
+            keyFrame->elements.push_back(std::move(info));
         }
         return keyFrame;
     }
 
-    /// The info of the element's kind, with the keys that only this kind has.
+    /// The info of the element's kind, with the keys that only this kind has, but for the font of
+    /// a number text, which comes after the common keys.
     std::unique_ptr<QXMovieClipElementInfo> processKind(const Dict& dict) {
         const auto kind = static_cast<ElementKind>(integer(dict, "type"));
         std::unique_ptr<QXMovieClipElementInfo> info;
@@ -92,7 +102,7 @@ private:
             case Bitmap: info = processBitmap(dict); break;
             case Text: info = processText<QXMovieClipTextElementInfo>(dict); break;
             case InputText: info = processText<QXMovieClipInputTextElementInfo>(dict); break;
-            case NumberText: info = processOneKeyFrameForNumText(dict); break;
+            case NumberText: info = processText<NumberTextInfo>(dict); break;
             case Particle: info = processParticle(dict); break;
             default: return std::make_unique<QXMovieClipElementInfo>();
         }
@@ -121,12 +131,12 @@ private:
         return info;
     }
 
-    auto processOneKeyFrameForNumText(const Dict& dict) {
-        auto info = processText<QXMovieClipNumberTextElementInfo>(dict);
+    /// A JSON file that lacks the font fails, but has given the element's names their ids by then.
+    void processOneKeyFrameForNumText(const Dict& dict, NumberTextInfo& info) {
+        processOneElement(dict, info);
         const std::string font = "asset/fnt/" + std::string(need(dict.getText("fnt")));
-        if (!hasFailed) info->fntFile = ulvoGetRealFileName(font, "asset");
-        info->isScaleFnt = dict.getFloat("isScaleFnt").value_or(0) / pix;
-        return info;
+        if (!hasFailed) info.fntFile = ulvoGetRealFileName(font, "asset");
+        info.isScaleFnt = dict.getFloat("isScaleFnt").value_or(0) / pix;
     }
 
     auto processParticle(const Dict& dict) {
@@ -179,14 +189,15 @@ private:
         info.scaleY = scale.y;
     }
 
-    /// The entries named "0", "1", ... below the count, in that order. It goes by the entries that
-    /// are there, because the count may claim anything.
+    /// The entries named "0", "1", ... below the count, in that order, each as a lookup of its
+    /// name finds it: in a property list, a key without a value before it does not hide it. It goes
+    /// by the entries that are there, because the count may claim anything.
     auto numbered(const Dict& parent, std::string_view countKey, std::string_view dictKey) {
         std::map<int, Dict> entries;
         const int count = integer(parent, countKey);
         if (count < 1) return entries;
         const Dict container = need(parent.getChild(dictKey));
-        container.forEachChild([&](std::string_view name, const std::optional<Dict>& dict) {
+        container.forEachFound([&](std::string_view name, const std::optional<Dict>& dict) {
             const auto index = toIndex(name);
             if (dict && index && *index < count) entries.try_emplace(*index, *dict);
         });

@@ -28,6 +28,9 @@ struct XmlDict {
     void forEachChild(auto visit) const {
         for (const auto& [key, subDict] : dict.getEntries()) visit(key, wrap(subDict));
     }
+    void forEachFound(auto visit) const {
+        for (const auto& [key, subDict] : dict.getSubDicts()) visit(key, wrap(subDict));
+    }
 
     static engine::RectF toRect(std::string_view text) {
         engine::RectF rect;
@@ -71,6 +74,7 @@ struct EngineDict {
         if (!dict) return;
         for (const auto& [key, value] : *dict) visit(key, getChild(key));
     }
+    void forEachFound(auto visit) const { forEachChild(visit); }
 
     static engine::RectF toRect(std::string_view text) { return engine::rectFromString(text); }
 
