@@ -1,6 +1,7 @@
 #include "engine/tilemap/tiled_map.h"
 
 #include "engine/scene/layer.h"
+#include "engine/texture/texture_cache.h"
 #include "platform/log.h"
 #include "support/matchers.h"
 #include "support/pictures.h"
@@ -107,15 +108,23 @@ TEST(TiledMap, CollectionTileShowsItsOwnPartOfThePicture) {
     const struct {
         int x, y, width, height;
     } cuts[] = {{10, 10, 10, 10}, {0, 0, 20, 20}, {0, 5, 5, 15}};
-    const Bytes picture = stage.picture();
-    for (int y = 0; y < 20; ++y) {
-        for (int x = 0; x < 60; ++x) {
-            const auto& cut = cuts[x / 20];
-            const int column = x % 20;
-            const bool isInside = column < cut.width && y < cut.height;
-            const ColorRGBA8 expected =
-                isInside ? paint(cut.x + column, cut.y + cut.height - 1 - y) : clear;
-            ASSERT_EQ(pixelAt(picture, 60, x, y), rgb(expected)) << x << ", " << y;
+    // As loaded, and again once the textures are made anew in another GL context.
+    for (const bool isReloaded : {false, true}) {
+        if (isReloaded) {
+            stage.loseContext();
+            TextureCache::reloadAllTextures();
+        }
+        const Bytes picture = stage.picture();
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                const auto& cut = cuts[x / 20];
+                const int column = x % 20;
+                const bool isInside = column < cut.width && y < cut.height;
+                const ColorRGBA8 expected =
+                    isInside ? paint(cut.x + column, cut.y + cut.height - 1 - y) : clear;
+                ASSERT_EQ(pixelAt(picture, 60, x, y), rgb(expected))
+                    << x << ", " << y << (isReloaded ? " after a reload" : "");
+            }
         }
     }
 }
