@@ -60,7 +60,10 @@ std::vector<std::optional<Slot>> placeOnShelves(std::span<const TileCut> cuts, i
         if (tileWidth > width || tileHeight > limit) continue;
         if (next.x + tileWidth > width)
             next = {next.page, 0, next.y + std::exchange(shelfHeight, 0)};
-        if (next.y + tileHeight > limit) next = {next.page + 1, 0, 0};
+        if (next.y + tileHeight > limit) {
+            next = {next.page + 1, 0, 0};
+            shelfHeight = 0;
+        }
         if (pageHeights.size() == next.page) pageHeights.push_back(0);
 
         slots[i] = next;
