@@ -12,7 +12,10 @@ void runFrames(int count) {
 }
 
 Stage::Stage(int width, int height, int scale)
-    : frameWidth(width * scale), frameHeight(height * scale) {
+    : Stage(width, height, width * scale, height * scale, static_cast<float>(scale)) {}
+
+Stage::Stage(int width, int height, int pixelsWide, int pixelsHigh, float contentScale)
+    : frameWidth(pixelsWide), frameHeight(pixelsHigh) {
     context.emplace(frameWidth, frameHeight);
     View& view = View::instance();
     view.setFrameSize(frameWidth, frameHeight);
@@ -20,7 +23,7 @@ Stage::Stage(int width, int height, int scale)
 
     Director& director = Director::instance();
     director.setView(&view);
-    director.setContentScaleFactor(static_cast<float>(scale));
+    director.setContentScaleFactor(contentScale);
     scene = Scene::create();
     director.runScene(scene);
     director.runFrame(0);

@@ -16,6 +16,9 @@ class Stage {
 public:
     /// A window of that many points, with `scale` frame pixels and content pixels to the point.
     explicit Stage(int width = 100, int height = 100, int scale = 1);
+    /// A window of that many points over a frame of that many pixels, as on a phone whose frame
+    /// is not a whole multiple of the design size.
+    Stage(int width, int height, int pixelsWide, int pixelsHigh, float contentScale);
 
     /// Adds a node to the scene, and answers it.
     template <class T>

@@ -86,6 +86,13 @@ struct JpegReader {
     std::jmp_buf onFailure{};
 };
 
+/// What can be told from outside the decoders.
+std::string whyNotDecoded(ByteView file, bool isJpeg) {
+    if (isJpeg) return "damaged or oversized JPEG data";
+    if (asText(file).starts_with("\x89PNG\r\n\x1A\n")) return "damaged or oversized PNG data";
+    return "neither a PNG nor a JPEG file";
+}
+
 }  // namespace
 
 bool Image::isSaneSize(long long width, long long height) {
@@ -95,10 +102,13 @@ bool Image::isSaneSize(long long width, long long height) {
            width * height <= maxArea;
 }
 
-std::optional<Image> decodeImage(ByteView file) {
+std::optional<Image> decodeImage(ByteView file, std::string* reason) {
     Image image;
     const bool isJpeg = asText(file).starts_with("\xFF\xD8");
-    if (!(isJpeg ? JpegReader().read(file, image) : decodePng(file, image))) return {};
+    if (!(isJpeg ? JpegReader().read(file, image) : decodePng(file, image))) {
+        if (reason) *reason = whyNotDecoded(file, isJpeg);
+        return {};
+    }
     return image;
 }
 

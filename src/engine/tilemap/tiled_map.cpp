@@ -1,9 +1,8 @@
 #include "engine/tilemap/tiled_map.h"
 
-#include "engine/core/numbers.h"
 #include "engine/io/file_utils.h"
 #include "engine/render/view.h"
-#include "engine/texture/texture_cache.h"
+#include "engine/tilemap/tile_looks.h"
 #include "platform/log.h"
 
 namespace engine {
@@ -46,35 +45,6 @@ PointF cornerOf(const TmxMap& map, int index) {
             pixelSizeOf(map).height - (cell.y + 1) * map.tileSize.height};
 }
 
-struct Picture {
-    Texture* texture;
-    RectF region;
-};
-
-std::optional<Picture> findPicture(const TmxMap::Tileset& set, std::uint32_t number) {
-    const auto own = set.tilePicturePaths.find(number);
-    const bool hasOwn = own != set.tilePicturePaths.end();
-    Texture* const texture =
-        TextureCache::instance().addImage(hasOwn ? own->second : set.picturePath);
-    if (!texture) return {};
-    const SizeF size = texture->getContentSizeInPixels();
-    if (hasOwn) return Picture{texture, {{}, size}};
-
-    const auto countAlong = [&](float side, int tileSide) {
-        return std::max(saturate(side) - set.margin + set.spacing, 0) / (tileSide + set.spacing);
-    };
-    const int columns = countAlong(size.width, set.tileWidth);
-    const int index = static_cast<int>(number);
-    if (index >= columns * countAlong(size.height, set.tileHeight)) return {};
-
-    const auto start = [&](int place, int tileSide) {
-        return static_cast<float>(set.margin + place * (tileSide + set.spacing));
-    };
-    return Picture{texture,
-                   {{start(index % columns, set.tileWidth), start(index / columns, set.tileHeight)},
-                    {static_cast<float>(set.tileWidth), static_cast<float>(set.tileHeight)}}};
-}
-
 void turn(Quad& quad, std::uint32_t cell) {
     auto& [bottomLeft, bottomRight, topLeft, topRight] = quad.coordinates;
     if (cell & TmxMap::flippedDiagonally) {
@@ -87,32 +57,25 @@ void turn(Quad& quad, std::uint32_t cell) {
         quad.coordinates = {topLeft, topRight, bottomLeft, bottomRight};
 }
 
-std::optional<Tile> makeTile(const TmxMap& map, int index, std::uint32_t cell) {
-    const std::uint32_t id = cell & TmxMap::tileIdMask;
-    const auto following = map.tilesets.upper_bound(id);
-    if (following == map.tilesets.begin()) return {};
-    const auto& [firstId, set] = *std::prev(following);
-    const auto picture = findPicture(set, id - firstId);
-    if (!picture) return {};
-
-    const RectF place{cornerOf(map, index) + PointF{set.offset.x, -set.offset.y},
-                      picture->region.size};
-    Tile tile{picture->texture,
-              picture->texture->makeQuad(place / contentScale(), picture->region)};
+Tile makeTile(const TmxMap& map, const TileLook& look, int index, std::uint32_t cell) {
+    const auto& [texture, region] = look.laid;
+    const RectF place{cornerOf(map, index) + PointF{look.offset.x, -look.offset.y}, region.size};
+    Tile tile{texture, texture->makeQuad(place / contentScale(), region)};
     turn(tile.quad, cell);
     return tile;
 }
 
-Ref<TileLayer> makeLayer(const TmxMap& map, const TmxMap::Layer& source) {
+Ref<TileLayer> makeLayer(const TmxMap& map, const TileLooks& looks, const TmxMap::Layer& source) {
     auto layer = make<TileLayer>();
     layer->setAlpha(source.opacity);
     layer->setIsVisible(source.isVisible);
     layer->setPosition(PointF{source.offset.x, -source.offset.y} / contentScale());
     for (int index = 0; index < std::ssize(source.cells); ++index) {
-        if ((source.cells[index] & TmxMap::tileIdMask) == 0) continue;
-        auto tile = makeTile(map, index, source.cells[index]);
-        if (!tile) return nullptr;
-        layer->tiles.push_back(std::move(*tile));
+        const std::uint32_t cell = source.cells[index];
+        if ((cell & TmxMap::tileIdMask) == 0) continue;
+        if (const auto& look = looks.at(cell & TmxMap::tileIdMask)) {
+            layer->tiles.push_back(makeTile(map, *look, index, cell));
+        }
     }
     return layer;
 }
@@ -131,13 +94,11 @@ TiledMap* TiledMap::create(const std::string& tmxPath) {
 }
 
 TiledMap* TiledMap::create(const TmxMap& map) {
+    const auto looks = gatherTileLooks(map);
+    if (!looks) return nullptr;
     auto node = make<TiledMap>();
     node->setContentSize(pixelSizeOf(map) / contentScale());
-    for (const TmxMap::Layer& source : map.layers) {
-        const auto layer = makeLayer(map, source);
-        if (!layer) return nullptr;
-        node->addChild(layer);
-    }
+    for (const TmxMap::Layer& source : map.layers) node->addChild(makeLayer(map, *looks, source));
     return node.autorelease();
 }
 

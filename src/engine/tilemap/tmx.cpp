@@ -36,6 +36,20 @@ std::string sourcePath(pugi::xml_node element, const std::string& owner) {
     return std::filesystem::path(FileUtils::pathBeside(owner, source)).lexically_normal();
 }
 
+/// Six hex digits, with or without a leading '#'; nothing for anything else.
+std::optional<ColorRGB8> colorFromHex(std::string_view text) {
+    if (text.starts_with('#')) text.remove_prefix(1);
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (text.size() != 6 || error != std::errc() || end != text.data() + text.size()) return {};
+    const auto part = [&](int shift) { return static_cast<std::uint8_t>(value >> shift); };
+    return ColorRGB8{part(16), part(8), part(0)};
+}
+
+TmxMap::Picture readPicture(pugi::xml_node image, const std::string& owner) {
+    return {sourcePath(image, owner), colorFromHex(image.attribute("trans").value())};
+}
+
 Cells readCsv(std::string_view text) {
     Cells cells;
     const char* const end = text.data() + text.size();
@@ -99,20 +113,27 @@ Cells readCells(pugi::xml_node data, std::size_t count) {
 std::optional<TmxMap::Tileset> readInlineTileset(pugi::xml_node element, const std::string& path) {
     const auto offset = element.child("tileoffset");
     TmxMap::Tileset set{
-        .picturePath = sourcePath(element.child("image"), path),
+        .picture = readPicture(element.child("image"), path),
         .tileWidth = element.attribute("tilewidth").as_int(),
         .tileHeight = element.attribute("tileheight").as_int(),
         .margin = element.attribute("margin").as_int(),
         .spacing = element.attribute("spacing").as_int(),
         .offset = {offset.attribute("x").as_float(), offset.attribute("y").as_float()}};
+    bool isSane = isWithin(set.tileWidth, 1, maxTileSide) &&
+                  isWithin(set.tileHeight, 1, maxTileSide) &&
+                  isWithin(set.margin, 0, maxTileSide) && isWithin(set.spacing, 0, maxTileSide);
     for (const auto tile : element.children("tile")) {
-        if (const auto picture = tile.child("image")) {
-            set.tilePicturePaths[tile.attribute("id").as_uint()] = sourcePath(picture, path);
-        }
+        const auto picture = tile.child("image");
+        if (!picture) continue;
+        const auto length = [&](const char* name) {
+            const int value = tile.attribute(name).as_int();
+            isSane = isSane && isWithin(value, 0, maxTileSide);
+            return static_cast<float>(value);
+        };
+        set.collectionTiles[tile.attribute("id").as_uint()] = {
+            readPicture(picture, path),
+            {{length("x"), length("y")}, {length("width"), length("height")}}};
     }
-    const bool isSane =
-        isWithin(set.tileWidth, 1, maxTileSide) && isWithin(set.tileHeight, 1, maxTileSide) &&
-        isWithin(set.margin, 0, maxTileSide) && isWithin(set.spacing, 0, maxTileSide);
     return isSane ? std::optional(std::move(set)) : std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/geometry.h"
 #include "platform/bytes.h"
 
@@ -21,10 +22,23 @@ struct TmxMap {
         tileIdMask = (1U << 28) - 1,
     };
 
+    /// A picture file, and the colour that stands for transparency in it, if one does.
+    struct Picture {
+        std::string path;
+        std::optional<ColorRGB8> transparentColor;
+    };
+
+    /// A tile of an image collection: a part of its own picture, in pixels from its top-left
+    /// corner. A side of 0 reaches the picture's edge.
+    struct CollectionTile {
+        Picture picture;
+        RectF region;
+    };
+
     /// Either one picture cut into a grid, or a picture for each tile.
     struct Tileset {
-        std::string picturePath;
-        std::map<std::uint32_t, std::string> tilePicturePaths;
+        Picture picture;  ///< No path for an image collection.
+        std::map<std::uint32_t, CollectionTile> collectionTiles;
         int tileWidth = 0;
         int tileHeight = 0;
         int margin = 0;

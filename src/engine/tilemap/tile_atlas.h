@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/texture/texture.h"
+
+namespace engine {
+
+/// The part of a decoded picture that a tile shows, in pixels from its top-left corner. It lies
+/// inside the picture and is not empty.
+struct TileCut {
+    const Image* image = nullptr;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// Where a tile came to lie: a region of a texture, in pixels from its top-left corner.
+struct LaidTile {
+    Ref<Texture> texture;
+    RectF region;
+};
+
+/// Lays tiles side by side into as few textures as the device allows, each framed by a copy of its
+/// own outermost pixels. Sampling linearly right at a tile's edge then reads the tile's own colour,
+/// not its neighbour in the picture nor the blank margin around it, which would show as a seam
+/// wherever a tile edge falls between two frame pixels. Nothing for a tile larger than a texture.
+std::vector<std::optional<LaidTile>> layTiles(std::span<const TileCut> cuts);
+
+}  // namespace engine
