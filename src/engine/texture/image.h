@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/bytes.h"
 
@@ -20,7 +21,7 @@ struct Image {
 };
 
 /// Decodes a PNG or a JPEG, whichever the bytes are, and premultiplies it. Nothing for one that is
-/// truncated, malformed or oversized.
-std::optional<Image> decodeImage(ByteView file);
+/// truncated, malformed or oversized; then `failure`, where given, says why.
+std::optional<Image> decodeImage(ByteView file, std::string* failure = nullptr);
 
 }  // namespace engine
