@@ -5,7 +5,6 @@
 #include <jpeglib.h>
 
 #include "engine/sprite/sprite.h"
-#include "engine/texture/texture_cache.h"
 #include "platform/c_handle.h"
 #include "support/matchers.h"
 #include "support/pictures.h"
@@ -50,16 +49,19 @@ std::string jpeg(unsigned side, J_COLOR_SPACE given, J_COLOR_SPACE stored,
 /// of its pixel (x, y), y down.
 struct PictureStage {
     ColorRGB8 pixel(const std::string& file, int x, int y) {
-        if (stage.java.package["p.png"] != file) {
-            stage.java.package["p.png"] = file;
+        if (file != shown) {
+            // Under a name of its own, which no cached texture has.
+            const std::string name = "p" + std::to_string(++count);
+            stage.java.package[name] = shown = file;
             stage.scene->removeAllChildren(true);
-            TextureCache::instance().removeUnusedTextures();
-            if (Sprite* const sprite = Sprite::create("p.png")) stage.add(sprite, {50, 50});
+            if (Sprite* const sprite = Sprite::create(name)) stage.add(sprite, {50, 50});
         }
         return stage.colorAt(static_cast<float>(42 + x), static_cast<float>(57 - y));
     }
 
     Stage stage;
+    std::string shown;
+    int count = 0;
 };
 
 TEST(Pictures, KeepTheSamplesThatThePngStoresWhateverItsGamma) {
