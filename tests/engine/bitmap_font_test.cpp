@@ -1,4 +1,6 @@
+#include "engine/scene/layer.h"
 #include "engine/text/bitmap_font_label.h"
+#include "engine/texture/texture_cache.h"
 #include "support/matchers.h"
 #include "support/pictures.h"
 #include "support/stage.h"
@@ -59,6 +61,57 @@ TEST_F(BitmapFontText, FollowsOffsetsAndKerningAndSkipsWhatTheFontLacks) {
     EXPECT_EQ(label->getChildrenCount(), 2);
     EXPECT_THAT(centreOfGlyph(1), IsPoint(6, 18));
     EXPECT_THAT(centreOfGlyph(2), IsPoint(15, 18));
+}
+
+TEST_F(BitmapFontText, TakesEachGlyphFromItsOwnPageWhateverTheOrderOfTheLines) {
+    const auto font = [](const std::string& secondPage) {
+        return "common lineHeight=20 pages=2\n"
+               "char id=98 x=0 y=0 width=10 height=20 xadvance=10 page=1\n"
+               "page id=1 file=\"" +
+               secondPage +
+               "\"\npage id=0 file=\"blocks.png\"\n"
+               "char id=97 x=0 y=0 width=10 height=20 xadvance=10 page=0\n"
+               "char id=99 x=0 y=0 width=10 height=20 xadvance=10 page=2\n";
+    };
+    stage.java.package["font/pages.fnt"] = font("red.png");
+    stage.java.package["font/lost.fnt"] = font("lost.png");
+    stage.java.package["font/red.png"] = png(10, 20, red);
+    ASSERT_TRUE(label->initWithString("abcb", "font/pages.fnt"));
+    EXPECT_EQ(label->getChildrenCount(), 3);
+    EXPECT_THAT(stage.colorAt(35, 50), IsColor(255, 255, 255));
+    EXPECT_THAT(stage.colorAt(45, 50), IsColor(255, 0, 0));
+    EXPECT_THAT(stage.colorAt(55, 50), IsColor(255, 0, 0));
+    EXPECT_FALSE(autoreleased<BitmapFontLabel>()->initWithString("a", "font/lost.fnt"));
+}
+
+TEST_F(BitmapFontText, GreyPagesWithoutAlphaDrawTheirGreyAsCoverageInTheLabelsColour) {
+    stage.add(ColorLayer::create({0, 0, 255, 255}), {}, -1);
+    // Grey 128 on the left half of the glyph, none on the right.
+    stage.java.package["font/grey.png"] = png({.channels = 1}, 20, 20, [](int x, int) {
+        return x < 10 ? ColorRGBA8{128, 128, 128, 255} : ColorRGBA8{0, 0, 0, 255};
+    });
+    const std::string glyph =
+        "\npage id=0 file=\"grey.png\"\nchar id=97 width=20 height=20 xadvance=20";
+    stage.java.package["font/grey.fnt"] =
+        "common lineHeight=20 alphaChnl=0 redChnl=0 greenChnl=0 blueChnl=0" + glyph;
+    stage.java.package["font/opaque.fnt"] = "common lineHeight=20" + glyph;
+    const struct {
+        const char* font;
+        ColorRGB8 inked, blank;
+    } cases[] = {{"font/grey.fnt", {128, 0, 127}, {0, 0, 255}},
+                 {"font/opaque.fnt", {128, 0, 0}, {0, 0, 0}}};
+    for (const auto& [font, inked, blank] : cases) {
+        ASSERT_TRUE(label->initWithString("a", font)) << font;
+        label->setColor({255, 0, 0});
+        for (const bool isReloaded : {false, true}) {
+            if (isReloaded) {
+                stage.loseContext();
+                TextureCache::reloadAllTextures();
+            }
+            EXPECT_THAT(stage.colorAt(45, 50), IsColor(inked.r, inked.g, inked.b)) << font;
+            EXPECT_THAT(stage.colorAt(55, 50), IsColor(blank.r, blank.g, blank.b)) << font;
+        }
+    }
 }
 
 TEST_F(BitmapFontText, FailsWithoutAUsableFont) {

@@ -26,6 +26,45 @@ std::string png(int width, int height, const std::function<ColorRGBA8(int, int)>
     return file;
 }
 
+std::string png(const PngLayout& layout, int width, int height,
+                const std::function<ColorRGBA8(int, int)>& paint) {
+    // Rows of big-endian samples, as the file stores them.
+    const int channels = layout.channels;
+    const int sampleSize = layout.bitDepth / 8;
+    std::vector<std::vector<png_byte>> rows(height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto [r, g, b, a] = paint(x, y);
+            const png_byte samples[] = {r, g, b, a};
+            for (int i = 0; i < channels; ++i)
+                rows[y].insert(rows[y].end(), sampleSize, samples[i]);
+        }
+    }
+    std::vector<png_bytep> rowPointers;
+    for (auto& row : rows) rowPointers.push_back(row.data());
+
+    std::string file;
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(writer);
+    png_set_write_fn(
+        writer, &file,
+        [](png_structp writer, png_bytep data, std::size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(writer))->append(data, data + size);
+        },
+        nullptr);
+    png_set_IHDR(writer, info, width, height, layout.bitDepth,
+                 layout.channels == 1   ? PNG_COLOR_TYPE_GRAY
+                 : layout.channels == 3 ? PNG_COLOR_TYPE_RGB
+                                        : PNG_COLOR_TYPE_RGBA,
+                 layout.isInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (layout.gamma > 0) png_set_gAMA(writer, info, layout.gamma);
+    png_set_rows(writer, info, rowPointers.data());
+    png_write_png(writer, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&writer, &info);
+    return file;
+}
+
 std::string png(int width, int height, ColorRGBA8 color) {
     return png(width, height, [&](int, int) { return color; });
 }

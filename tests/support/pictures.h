@@ -18,6 +18,17 @@ std::string png(int width, int height, const std::function<engine::ColorRGBA8(in
 /// A PNG file of one colour.
 std::string png(int width, int height, engine::ColorRGBA8 color);
 
+/// How a PNG file stores its pixels, where it matters to the reader.
+struct PngLayout {
+    int bitDepth = 8;           ///< 8 or 16: each component of 8 bits is stored times 257.
+    bool isInterlaced = false;  ///< Adam7.
+    int channels = 4;           ///< Grey without alpha from the red component, RGB or RGBA.
+    double gamma = 0;           ///< The value of a gAMA chunk, unless 0.
+};
+/// A PNG file laid out so, whose pixels `paint` gives, y down.
+std::string png(const PngLayout& layout, int width, int height,
+                const std::function<engine::ColorRGBA8(int, int)>& paint);
+
 /// A property-list file with these keys and values in its root dictionary.
 std::string propertyList(const std::string& entries);
 

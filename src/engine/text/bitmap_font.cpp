@@ -39,6 +39,13 @@ struct Line {
     char32_t character(std::string_view key) const {
         return saturate<std::uint32_t>(numberFromString(field(key)));
     }
+    int integer(std::string_view key) const { return saturate<int>(numberFromString(field(key))); }
+
+    /// Whether a colour channel holds the glyphs, their outlines or both, rather than a constant.
+    bool carriesGlyphs(std::string_view channel) const {
+        const std::string_view value = field(channel);
+        return value == "0" || value == "1" || value == "2";
+    }
 };
 
 }  // namespace
@@ -56,28 +63,51 @@ std::shared_ptr<const BitmapFont> BitmapFont::load(const std::string& path) {
 std::shared_ptr<const BitmapFont> BitmapFont::parse(std::string_view text,
                                                     const std::string& path) {
     auto font = std::make_shared<BitmapFont>();
+    PagesById pagesById;
     while (!text.empty()) {
         const std::string_view line = text.substr(0, text.find('\n'));
-        font->readLine(line, path);
+        font->readLine(line, path, pagesById);
         text.remove_prefix(std::min(line.size() + 1, text.size()));
     }
-    if (font->lineHeight <= 0 || font->picturePath.empty()) return nullptr;
+    font->resolvePages(pagesById);
+    if (font->lineHeight <= 0 || font->pages.empty()) return nullptr;
     return font;
 }
 
-void BitmapFont::readLine(std::string_view text, const std::string& path) {
+void BitmapFont::readLine(std::string_view text, const std::string& path, PagesById& pagesById) {
     const Line line{text};
     if (line.is("common")) {
         lineHeight = line.length("lineHeight");
-    } else if (line.is("page") && picturePath.empty() && !line.field("file").empty()) {
-        picturePath = FileUtils::pathBeside(path, line.field("file"));
-    } else if (line.is("char") && line.length("page") == 0) {
+        isGreyCoverage = line.carriesGlyphs("redChnl") && line.carriesGlyphs("greenChnl") &&
+                         line.carriesGlyphs("blueChnl");
+    } else if (line.is("page") && !line.field("file").empty()) {
+        pagesById.emplace(line.integer("id"), FileUtils::pathBeside(path, line.field("file")));
+    } else if (line.is("char")) {
         glyphs[line.character("id")] = {
             {{line.length("x"), line.length("y")}, {line.length("width"), line.length("height")}},
             {line.length("xoffset"), line.length("yoffset")},
-            line.length("xadvance")};
+            line.length("xadvance"),
+            line.integer("page")};  // The page's id until the pages are known.
     } else if (line.is("kerning")) {
         kernings[{line.character("first"), line.character("second")}] = line.length("amount");
+    }
+}
+
+/// Puts the pages in the order of their ids, and drops the glyphs of a page that the file lacks.
+void BitmapFont::resolvePages(PagesById& pagesById) {
+    std::map<int, int> indexOfId;
+    for (auto& [id, picture] : pagesById) {
+        indexOfId[id] = static_cast<int>(pages.size());
+        pages.push_back(std::move(picture));
+    }
+    for (auto entry = glyphs.begin(); entry != glyphs.end();) {
+        const auto found = indexOfId.find(entry->second.page);
+        if (found == indexOfId.end()) {
+            entry = glyphs.erase(entry);
+        } else {
+            entry->second.page = found->second;
+            ++entry;
+        }
     }
 }
 

@@ -18,12 +18,16 @@ bool BitmapFontLabel::initWithString(const char* text, const std::string& fntFil
                                      float height, LabelAlignment horizontal,
                                      LabelAlignment vertical, PointF offset) {
     auto loaded = BitmapFont::load(fntFile);
-    Texture* const picture =
-        loaded ? TextureCache::instance().addImage(loaded->picturePath) : nullptr;
-    if (!picture) return false;
+    if (!loaded) return false;
+    std::vector<Ref<Texture>> pictures;
+    for (const std::string& page : loaded->pages) {
+        Texture* const picture = TextureCache::instance().addImage(page, loaded->isGreyCoverage);
+        if (!picture) return false;
+        pictures.emplace_back(picture);
+    }
 
     font = std::move(loaded);
-    texture = picture;
+    pages = std::move(pictures);
     labelWidth = width;
     labelHeight = height;
     horizontalAlignment = horizontal;
@@ -158,7 +162,7 @@ void BitmapFontLabel::placeGlyphs() {
         const PointF toCentre{getKerningBefore(i) + glyph->offset.x + size.width / 2,
                               -glyph->offset.y - size.height / 2};
         Sprite& sprite = nextGlyphSprite();
-        sprite.setTextureRegion(texture, {corner + imageOffset * scale, size});
+        sprite.setTextureRegion(pages[glyph->page], {corner + imageOffset * scale, size});
         sprite.setPosition((pen + toCentre) / scale);
         sprite.setTag(static_cast<int>(i));
         lines.back().end = glyphCount;

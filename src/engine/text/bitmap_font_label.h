@@ -18,7 +18,7 @@ public:
     static constexpr std::size_t maxLength = 16384;
 
     /// The box is in the parent's points, and a side of 0 or less is the text's own. Vertically,
-    /// `left` is the top. False when the font or its picture does not load.
+    /// `left` is the top. False when the font or the picture of one of its pages does not load.
     bool initWithString(const char* text, const std::string& fntFile, float width, float height,
                         LabelAlignment horizontal, LabelAlignment vertical, PointF offset = {});
     bool initWithString(const char* text, const std::string& fntFile, float width = automaticWidth,
@@ -63,13 +63,13 @@ private:
     void alignLines();
 
     std::shared_ptr<const BitmapFont> font;
-    Ref<Texture> texture;
+    std::vector<Ref<Texture>> pages;  ///< As the font's.
     std::string labelText;
     float labelWidth = automaticWidth;
     float labelHeight = 0;
     LabelAlignment horizontalAlignment = LabelAlignment::left;
     LabelAlignment verticalAlignment = LabelAlignment::right;
-    PointF imageOffset;  ///< Of the font's picture within its texture, in points.
+    PointF imageOffset;  ///< Of the font's pictures within their textures, in points.
     bool isLineBreakWithoutSpace = false;
     ColorRGB8 color = whiteRGB;
     std::uint8_t opacity = 255;

@@ -50,7 +50,7 @@ void Record::reloadAllTextures() {
 bool Record::reloadAFileTexture(const Record& record) {
     const ReloadingScope reloading;
     const DefaultPixelFormatScope format(record.pixelFormat);
-    return record.texture->initWithFile(record.fileName);
+    return record.texture->initWithFile(record.fileName, record.greyIsCoverage);
 }
 
 }  // namespace engine

@@ -31,6 +31,7 @@ struct ReloadableTextureRecord {
     TexturePixelFormat pixelFormat = TexturePixelFormat::RGBA8888;
 
     std::string fileName;
+    bool greyIsCoverage = false;
 
     std::shared_ptr<const Bytes> data;
 

@@ -7,6 +7,7 @@
 #include "engine/io/file_utils.h"
 #include "engine/render/gl.h"
 #include "engine/render/view.h"
+#include "engine/texture/pixel_format.h"
 #include "engine/texture/pvr.h"
 #include "platform/java_side.h"
 #include "platform/log.h"
@@ -138,21 +139,42 @@ bool Texture::initWithPvr(ByteView file) {
     return true;
 }
 
-bool Texture::initWithFile(const std::string& path) {
+bool Texture::initWithCoverage(const Image& image) {
+    const int width = storedLength(image.width);
+    const int height = storedLength(image.height);
+    // Packing to intensity gives a grey picture's own grey.
+    const Bytes coverage = packImage(image, I8, width, height);
+    if (!initWithData(coverage, A8, width, height, sizeOf(image.width, image.height))) return false;
+    hasPremultipliedAlpha = false;
+    return true;
+}
+
+bool Texture::initWithFile(const std::string& path, bool greyIsCoverage) {
+    std::string failure = "cannot be read";
     const auto load = [&](ByteView file) {
-        if (strcasestr(path.c_str(), ".pvr")) return initWithPvr(file);
-        const auto image = decodeImage(file);
-        return image && initWithImage(*image);
+        if (strcasestr(path.c_str(), ".pvr")) {
+            failure = "is malformed, or beyond this device";
+            return initWithPvr(file);
+        }
+        std::string reason;
+        const auto image = decodeImage(file, &reason);
+        if (!image) {
+            failure = "does not decode: " + reason;
+            return false;
+        }
+        failure = "is beyond this device";
+        const bool isCoverage = greyIsCoverage && !image->hasAlpha;
+        return isCoverage ? initWithCoverage(*image) : initWithImage(*image);
     };
     const auto file = FileUtils::getFileData(path);
     if (!file || !load(*file)) {
-        platform::log("picture '%s' %s", path.c_str(),
-                      file ? "is malformed, or beyond this device" : "cannot be read");
+        platform::log("picture '%s' %s", path.c_str(), failure.c_str());
         return false;
     }
     if (Record* const entry = recordAs(Record::Kind::imageFile)) {
         entry->fileName = path;
         entry->pixelFormat = defaultAlphaPixelFormat;
+        entry->greyIsCoverage = greyIsCoverage;
     }
     return true;
 }

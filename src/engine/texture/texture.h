@@ -23,8 +23,10 @@ public:
                       SizeF contentPixels);
     /// In the default pixel format.
     bool initWithImage(const Image& image);
-    /// A PVR file when the name holds ".pvr" in any case, else a PNG or JPEG. Logs a failure.
-    bool initWithFile(const std::string& path);
+    /// A PVR file when the name holds ".pvr" in any case, else a PNG or JPEG. Logs a failure, with
+    /// the decoder's reason. With `greyIsCoverage` a picture without alpha draws its grey as
+    /// coverage in the vertex colour, as a bitmap font's grey pages need.
+    bool initWithFile(const std::string& path, bool greyIsCoverage = false);
 
     // Text, drawn by the Java side. Sizes are in content pixels; a side of 0 fits the text.
 
@@ -78,6 +80,7 @@ private:
     using Record = ReloadableTextureRecord;
 
     bool initWithPvr(ByteView file);
+    bool initWithCoverage(const Image& image);
     bool renderText(const std::string& text, SizeF dimensions, BitmapTextAlign code,
                     const std::string& font, float size);
     Record* recordAs(Record::Kind kind);

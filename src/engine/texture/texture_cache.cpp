@@ -9,15 +9,17 @@ TextureCache& TextureCache::instance() {
     return *cache;
 }
 
-Texture* TextureCache::addImage(const std::string& path) {
-    if (const auto found = textures.find(path); found != textures.end()) return found->second;
+Texture* TextureCache::addImage(const std::string& path, bool greyIsCoverage) {
+    auto& cached = greyIsCoverage ? coverages : textures;
+    if (const auto found = cached.find(path); found != cached.end()) return found->second;
     auto texture = make<Texture>();
-    if (!texture->initWithFile(path)) return nullptr;
-    return textures[path] = std::move(texture);
+    if (!texture->initWithFile(path, greyIsCoverage)) return nullptr;
+    return cached[path] = std::move(texture);
 }
 
 void TextureCache::removeUnusedTextures() {
     removeUnheld(textures);
+    removeUnheld(coverages);
 }
 
 }  // namespace engine
