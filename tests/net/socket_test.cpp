@@ -98,6 +98,15 @@ TEST_P(Socket, TheUpgradeNamesTheBareHostAndNoSubprotocol) {
                       HasSubstr("\nOrigin: 127.0.0.1\n"), testing::Not(HasSubstr("Protocol"))));
 }
 
+TEST_P(Socket, CompressionIsOfferedAndAServerThatDeclinesItIsStillSpokenTo) {
+    connect();
+    emit("note upgrade");
+    expectAlive();
+    EXPECT_THAT(
+        site.nextSighting(),
+        HasSubstr("\nSec-WebSocket-Extensions: permessage-deflate; client_max_window_bits\n"));
+}
+
 TEST_P(Socket, ALargeMessageArrivesWholeAndAHugeOneEndsTheConnection) {
     connect();
     std::string text;
