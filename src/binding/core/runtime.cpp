@@ -6,6 +6,7 @@
 
 #include "binding/core/box.h"
 #include "binding/core/class_tables.h"
+#include "binding/core/glue.h"
 
 namespace binding {
 namespace {
@@ -116,6 +117,7 @@ void openRuntime(lua_State* state) {
     lua_getglobal(state, "tolua");
     for (const auto& [name, function] : functions) tolua_function(state, name, function);
     lua_pop(state, 1);
+    openHandlers(state);
 
     lua_pushlightuserdata(state, &pending);
     lua_pushcfunction(state, runPendingStep);
