@@ -111,8 +111,8 @@ function Case.ADeadOrForgedTargetOrPayloadReadsAsNil()
 end
 
 function Case.AnEventsBareTargetCastsBackWhileItsObjectLives()
-    local center, label = QXObjectEventDispathcerCenter:instance(), QXTextNode:node("a", "Serif", 10)
-    local address
+    local center = QXObjectEventDispathcerCenter:instance()
+    local label, address = QXTextNode:node("a", "Serif", 10), nil
     center:createOrGetEventDispatcherByNode(label):addEventListenerScript(TYPE, 0, function(event)
         address = event.pTargert
     end, 0)
