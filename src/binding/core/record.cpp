@@ -135,7 +135,10 @@ void Record::releaseLast() {
 void Record::markDead() {
     if (engine::Object* const dead = std::exchange(object, nullptr)) {
         records().byHandleId.erase(handleId);
-        records().byAddress.erase(dead);
+        const auto found = records().byAddress.find(dead);
+        if (found != records().byAddress.end() && found->second == this) {
+            records().byAddress.erase(found);
+        }
     }
     isAlive = false;
     isCollected = false;
