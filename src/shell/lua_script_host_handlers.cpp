@@ -1,4 +1,5 @@
 // Functions held as registry references, and their arguments.
+#include "binding/core/glue.h"
 #include "engine/input/touch.h"
 #include "shell/lua_script_host.h"
 #include "shell/script_call.h"
@@ -113,11 +114,7 @@ int LuaScriptHost::pushLuaTableArrayToLuaStack(const LuaValue::List& list) {
 }
 
 bool LuaScriptHost::pushFunctionByHandler(int handler) {
-    if (!state || !lua_checkstack(state, 1)) return false;
-    lua_rawgeti(state, LUA_REGISTRYINDEX, handler);
-    if (lua_isfunction(state, -1)) return true;
-    lua_pop(state, 1);
-    return false;
+    return state && lua_checkstack(state, 2) && binding::pushHandler(state, handler);
 }
 
 void LuaScriptHost::cleanLuaStack() {

@@ -141,10 +141,13 @@ function Case.APairIsCalledAndReleased()
     Expect.liveIds(2, 1, 1)
 end
 
-function Case.AHandlerIsAReferenceInTheRegistry()
+function Case.AHandlerIdIsNeverIssuedTwice()
     local scheduler = QXScheduler()
-    local id = scheduler:scheduleScriptFunc(nothing, 1, true)
-    assert(rawequal(debug.getregistry()[id], nothing))
+    local first = scheduler:scheduleScriptFunc(nothing, 1, true)
+    scheduler:unscheduleAll()
+    collectgarbage()
+    local second = scheduler:scheduleScriptFunc(nothing, 1, true)
+    assert(first > 0 and second > first, ("ids %d, then %d"):format(first, second))
     Expect.equal(scheduler:scheduleScriptFunc("no function", 1, true), 0)
     scheduler:unscheduleAll()
 end

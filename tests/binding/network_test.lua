@@ -100,6 +100,18 @@ function Case.TheSocketsCallbackPairIsHeldUntilAnotherReplacesIt()
     Expect.liveIds(0, 0)
 end
 
+function Case.ATargetWithoutAFunctionIsGivenBackOnce()
+    local client, shared, seen = QXSocketClient:getInstance(), {}, {}
+    local dispatcher = QXBaseEventDispatcher()
+    dispatcher:addEventListenerScript(7, shared, function(self) seen[#seen + 1] = self end, 0)
+    client:addLuaCallback(shared, "not a function")
+    client:addLuaCallback({}, function() end)
+    dispatcher:dispatchEvent(QXEvent:gerQXEvent(7))
+    assert(rawequal(seen[1], shared), "the listener lost its target")
+    Expect.liveIds(2, 2)
+    Expect.equal(Test.takeErrors(), {})
+end
+
 function Case.AScriptFillsAMessageOfItsOwn()
     local message = SocketMessage()
     Expect.equal({ message.type, message.str, message.hasValue }, { 0, "", false })

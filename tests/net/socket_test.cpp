@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "net/deflating_peer.h"
 #include "net/socket/qx_socket_client.h"
 #include "platform/log.h"
 #include "support/servers.h"
@@ -96,6 +97,28 @@ TEST_P(Socket, TheUpgradeNamesTheBareHostAndNoSubprotocol) {
     EXPECT_THAT(site.nextSighting(),
                 AllOf(StartsWith("GET /socket.io/1/websocket/"), HasSubstr("\nHost: 127.0.0.1\n"),
                       HasSubstr("\nOrigin: 127.0.0.1\n"), testing::Not(HasSubstr("Protocol"))));
+}
+
+TEST_P(Socket, CompressionIsOfferedAndAServerThatDeclinesItIsStillSpokenTo) {
+    connect();
+    emit("note upgrade");
+    expectAlive();
+    EXPECT_THAT(
+        site.nextSighting(),
+        HasSubstr("\nSec-WebSocket-Extensions: permessage-deflate; client_max_window_bits\n"));
+}
+
+TEST_P(Socket, AServerThatTakesUpCompressionIsSpokenToCompressed) {
+    support::DeflatingPeer peer;
+    aimAt(site.http + "/handshake?abc:60:60:websocket", peer.port);
+    connect();
+    EXPECT_EQ(client.sendData("3:::hello"), 0);
+    EXPECT_EQ(next(), "3 hello");
+    client.close();
+    const auto& seen = peer.seenOnceDone();
+    EXPECT_TRUE(seen.wasOffered);
+    EXPECT_TRUE(seen.cameCompressed);
+    EXPECT_EQ(seen.received, "3:::hello");
 }
 
 TEST_P(Socket, ALargeMessageArrivesWholeAndAHugeOneEndsTheConnection) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <lua.hpp>
 
+#include "binding/core/glue.h"
 #include "engine/input/touch.h"
 #include "engine/scene/node.h"
 #include "services/app_information.h"
@@ -30,7 +31,9 @@ protected:
 
     int handlerOf(const std::string& function) {
         host.executeString(("return " + function).c_str());
-        return luaL_ref(host.getLuaState(), LUA_REGISTRYINDEX);
+        const int handler = binding::issueId(host.getLuaState(), binding::Kind::handler, -1).id;
+        lua_pop(host.getLuaState(), 1);
+        return handler;
     }
 
     /// An operation that calls a script global, with the pair (1, 2) where it takes one.
@@ -201,6 +204,15 @@ TEST_F(ScriptHost, AHandlerAnswersANumberAndTakesItsArgumentsOffTheStack) {
     host.executeFunctionByHandler(handlerOf("function() error('boom') end"), 5);
     EXPECT_THAT(scripts.takeErrors(),
                 ElementsAre(FieldsAre("executeFunctionByHandler", 342, HasSubstr("[global]"))));
+}
+
+// The Java side keeps a dialog button's id, and scripts a timer's, after the function has gone.
+TEST_F(ScriptHost, AReleasedHandlerIdNeverComesBackForAnotherFunction) {
+    const int released = handlerOf("function() return 1 end");
+    host.removeLuaHandler(released);
+    const int later[] = {handlerOf("function() return 2 end"), handlerOf("print")};
+    EXPECT_THAT(later, testing::Each(testing::Gt(released)));
+    EXPECT_EQ(host.executeFunctionWithIntegerData(released, 0), 0);
 }
 
 TEST_F(ScriptHost, ValuesAndTouchesArriveAsTables) {

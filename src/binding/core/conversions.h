@@ -24,7 +24,7 @@ struct ScriptId {
 using Function = ScriptId<Kind::function>;  ///< 0 for anything but a function.
 using Target = ScriptId<Kind::target>;      ///< 1000 for a number, which means no target.
 using Event = ScriptId<Kind::event>;
-using Handler = ScriptId<Kind::handler>;  ///< A registry reference; 0 for anything but a function.
+using Handler = ScriptId<Kind::handler>;  ///< A kept function; 0 for anything but a function.
 
 namespace detail {
 

@@ -2,6 +2,8 @@
 
 #include <tolua++.h>
 
+#include <climits>
+
 #include "binding/core/runtime.h"
 #include "engine/core/numbers.h"
 
@@ -31,12 +33,44 @@ IdAnswer ask(lua_State* state, const char* global) {
     return answer;
 }
 
-void removeHandler(lua_State* state, int handler) {
-    // Freeing a reference twice, or the reference 0, would corrupt the registry's free list.
-    lua_rawgeti(state, LUA_REGISTRYINDEX, handler);
-    const bool isHeld = lua_isfunction(state, -1);
+// Handlers live in a table of their own under ids that count up for as long as the process lives.
+// A registry reference would come back for the next function as soon as it was freed, and a script
+// that kept the old one, a timer's id say, would then reach somebody else's function.
+
+constexpr char handlersKey[] = "ulvo.handlers";
+int lastHandlerId = 0;
+
+/// Pushes the table, or nil before `openHandlers` has run.
+bool pushHandlers(lua_State* state) {
+    lua_getfield(state, LUA_REGISTRYINDEX, handlersKey);
+    return lua_istable(state, -1);
+}
+
+/// The function is on top of the stack, and goes.
+IdAnswer keepHandler(lua_State* state) {
+    if (!pushHandlers(state) || lastHandlerId == INT_MAX) {
+        lua_pop(state, 2);
+        return {0, "no handler can be kept"};
+    }
+    lua_insert(state, -2);
+    lua_rawseti(state, -2, ++lastHandlerId);
     lua_pop(state, 1);
-    if (isHeld) luaL_unref(state, LUA_REGISTRYINDEX, handler);
+    return {lastHandlerId};
+}
+
+/// Allocates nothing: the key is one that the table already has. Unknown ids are left alone,
+/// since even storing nil under a new key may grow the table.
+void removeHandler(lua_State* state, int handler) {
+    if (pushHandlers(state)) {
+        lua_rawgeti(state, -1, handler);
+        const bool isHeld = !lua_isnil(state, -1);
+        lua_pop(state, 1);
+        if (isHeld) {
+            lua_pushnil(state);
+            lua_rawseti(state, -2, handler);
+        }
+    }
+    lua_pop(state, 1);
 }
 
 }  // namespace
@@ -55,8 +89,24 @@ IdAnswer issueId(lua_State* state, Kind kind, int index) {
         case Kind::function: return ask(state, "registerQXLuaFunction");
         case Kind::target: return ask(state, "registerQXLuaFunctionTarget");
         case Kind::event: return ask(state, "registerQXLuaEvent");
-        default: return {luaL_ref(state, LUA_REGISTRYINDEX)};
+        default: return keepHandler(state);
     }
+}
+
+void openHandlers(lua_State* state) {
+    lua_newtable(state);
+    lua_setfield(state, LUA_REGISTRYINDEX, handlersKey);
+}
+
+bool pushHandler(lua_State* state, int handler) {
+    const int top = lua_gettop(state);
+    if (pushHandlers(state)) lua_rawgeti(state, -1, handler);
+    if (!lua_isfunction(state, -1)) {
+        lua_settop(state, top);
+        return false;
+    }
+    lua_replace(state, top + 1);
+    return true;
 }
 
 IdAnswer releaseId(lua_State* state, Kind kind, int id) {

@@ -38,4 +38,10 @@ constexpr bool isIdKind(Kind kind) {
 IdAnswer issueId(lua_State* state, Kind kind, int index);
 IdAnswer releaseId(lua_State* state, Kind kind, int id);
 
+/// Makes the table of handlers, once for a new interpreter.
+void openHandlers(lua_State* state);
+/// Pushes the function of a handler that is still held, and answers whether it did; it pushes
+/// nothing for any other id. It allocates nothing, so it needs no protected call.
+bool pushHandler(lua_State* state, int handler);
+
 }  // namespace binding

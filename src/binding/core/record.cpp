@@ -9,6 +9,7 @@ namespace {
 
 struct Records {
     std::unordered_map<std::int32_t, Record*> byHandleId;
+    std::unordered_map<const engine::Object*, Record*> byAddress;
     std::vector<Record*> lentForEver;
     std::vector<Record*> abandoned;  ///< Made with `new`, and dropped without `delete`.
 };
@@ -29,6 +30,7 @@ Record::Ref Record::of(engine::Object& object) {
         record = new Record;
         record->object = &object;
         record->handleId = object.scriptHandleId;
+        records().byAddress[&object] = record;
     }
     return record;
 }
@@ -51,6 +53,11 @@ Record::Ref Record::lent(const void* address, const Type& type, Record* whole) {
     record->whole = whole;
     record->isAlive = !whole || whole->isAlive;
     return record;
+}
+
+engine::Object* Record::objectAt(const void* address) {
+    const auto found = records().byAddress.find(static_cast<const engine::Object*>(address));
+    return found == records().byAddress.end() ? nullptr : found->second->object;
 }
 
 void Record::forget(int scriptHandleId) {
@@ -126,7 +133,13 @@ void Record::releaseLast() {
 }
 
 void Record::markDead() {
-    if (std::exchange(object, nullptr)) records().byHandleId.erase(handleId);
+    if (engine::Object* const dead = std::exchange(object, nullptr)) {
+        records().byHandleId.erase(handleId);
+        const auto found = records().byAddress.find(dead);
+        if (found != records().byAddress.end() && found->second == this) {
+            records().byAddress.erase(found);
+        }
+    }
     isAlive = false;
     isCollected = false;
     references = 0;

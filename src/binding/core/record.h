@@ -25,6 +25,9 @@ public:
     /// The record of a plain thing that lives as long as `whole`, or for ever without one. It
     /// keeps the whole from being collected.
     static Ref lent(const void* address, const Type& type, Record* whole);
+    /// The living object at an address, among those that scripts have a value of; null for any
+    /// other address. The address is never followed.
+    static engine::Object* objectAt(const void* address);
     /// Takes note that an object has died.
     static void forget(int scriptHandleId);
 

@@ -4,8 +4,10 @@
 
 #include <utility>
 
+#include "binding/core/addresses.h"
 #include "binding/core/box.h"
 #include "binding/core/class_tables.h"
+#include "binding/core/glue.h"
 
 namespace binding {
 namespace {
@@ -32,12 +34,23 @@ int typeName(lua_State* state) {
     return 1;
 }
 
+/// A bare address, such as an event's target, gives the object only while it lives and scripts
+/// can reach it. Nil for anything else.
+int castAddress(lua_State* state, const Type* type) {
+    engine::Object* const object = reachableObjectAt(lua_touserdata(state, 1));
+    void* const address = object && type && type->fromObject ? type->fromObject(object) : nullptr;
+    if (!address) return 1;
+    pushBox(state, *Record::of(*object), *type, address);
+    return 1;
+}
+
 /// Nil for a thing that is not of that type.
 int cast(lua_State* state) {
     const char* const name = lua_tostring(state, 2);
     const Type* const type = name ? Type::find(name) : nullptr;
-    const Box* const box = toBoxOrInherited(state, 1);
     lua_pushnil(state);
+    if (lua_islightuserdata(state, 1)) return castAddress(state, type);
+    const Box* const box = toBoxOrInherited(state, 1);
     if (!type || !box || box->isEmpty()) return 1;
 
     const Record::Ref record = box->record;
@@ -116,6 +129,7 @@ void openRuntime(lua_State* state) {
     lua_getglobal(state, "tolua");
     for (const auto& [name, function] : functions) tolua_function(state, name, function);
     lua_pop(state, 1);
+    openHandlers(state);
 
     lua_pushlightuserdata(state, &pending);
     lua_pushcfunction(state, runPendingStep);

@@ -1,5 +1,5 @@
+#include "binding/core/addresses.h"
 #include "binding/tables.h"
-#include "engine/core/dispatcher_registry.h"
 #include "engine/sprite/sprite.h"
 #include "movieclip/display/base_button.h"
 #include "ui/event/dispatcher_center.h"
@@ -11,15 +11,6 @@ namespace binding {
 namespace {
 
 using engine::Object;
-
-/// The living object at an address, if it is one that a dispatch can have named as a target.
-Object* findTargetAt(const void* address) {
-    for (const auto& [id, dispatcher] : engine::eventDispatcherMap()) {
-        Object* const owner = static_cast<QXBaseEventDispatcher&>(*dispatcher).getOwner();
-        if (owner == address) return owner;
-    }
-    return nullptr;
-}
 
 /// Both dispatcher classes list these.
 template <class Dispatcher>
@@ -63,7 +54,7 @@ void defineEvents(Api& api) {
             "pTargert", [](QXEvent& event) { return event.targetAddress; },
             [](QXEvent& event, void* address) {
                 event.targetAddress = address;
-                event.pTargert = findTargetAt(address);
+                event.pTargert = reachableObjectAt(address);
             })
         .variable("luaEventIndex", &QXEvent::luaEventIndex)
         .variable("isStopAnotherEvent", &QXEvent::isStopAnotherEvent)

@@ -93,9 +93,11 @@ SocketMessage* QXSocketClient::getFirstMessageInLua() {
 void QXSocketClient::addLuaCallback(int targetId, int functionId) {
     // Nothing calls the pair, but the scripts count it as held until it is given back: the pair
     // it replaces goes back now, and so does a target without a function, which nothing ever will.
-    releaseScriptPair(std::exchange(m_target_id, targetId),
+    // That target is not kept, or the next pair would give it back a second time.
+    const bool isKept = functionId != 0;
+    releaseScriptPair(std::exchange(m_target_id, isKept ? targetId : 0),
                       std::exchange(m_function_id, functionId));
-    if (functionId == 0) releaseScriptPair(targetId, 0);
+    if (!isKept) releaseScriptPair(targetId, 0);
 }
 
 void QXSocketClient::releaseScriptPair(int targetId, int functionId) {

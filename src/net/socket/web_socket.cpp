@@ -28,11 +28,17 @@ WebSocket::WebSocket(Listener& listener) : m_listener(listener) {
                                                .rx_buffer_size = pieceSize,
                                                .tx_packet_size = largestMessage},
                                               {}};
+    // Offered to every server; one that declines it is spoken to uncompressed.
+    static const lws_extension extensions[] = {
+        {"permessage-deflate", lws_extension_callback_pm_deflate,
+         "permessage-deflate; client_max_window_bits"},
+        {}};
     lws_set_log_level(0, nullptr);
 
     lws_context_creation_info info{};
     info.port = CONTEXT_PORT_NO_LISTEN;
     info.protocols = protocols;
+    info.extensions = extensions;
     info.options = LWS_SERVER_OPTION_JUST_USE_RAW_ORIGIN;
     info.gid = info.uid = -1;
     info.user = this;

@@ -109,3 +109,25 @@ function Case.ADeadOrForgedTargetOrPayloadReadsAsNil()
     Expect.equal(touch:getTouchLocationLocal(nil).x, 0)
     Expect.equal(center:getEventDispatcherByNode(nil), nil)
 end
+
+function Case.AnEventsBareTargetCastsBackWhileItsObjectLives()
+    local center = QXObjectEventDispathcerCenter:instance()
+    local label, address = QXTextNode:node("a", "Serif", 10), nil
+    center:createOrGetEventDispatcherByNode(label):addEventListenerScript(TYPE, 0, function(event)
+        address = event.pTargert
+    end, 0)
+    send(center:getEventDispatcherByNode(label))
+    assert(rawequal(tolua.cast(address, "Node"), label))
+    Expect.equal({ tolua.cast(address, "QXMovieClip"), tolua.cast(address, "NoSuchType") }, {})
+
+    -- Only its dispatcher names it now.
+    label = nil -- luacheck: no unused
+    collectgarbage()
+    Expect.equal(tolua.type(tolua.cast(address, "QXTextNode")), "QXTextNode")
+
+    Test.frames()
+    Expect.equal(tolua.cast(address, "Node"), nil)
+    local forged = QXEvent:gerQXEvent(TYPE)
+    forged.pTargert = io.stdout
+    Expect.equal(tolua.cast(forged.pTargert, "Object"), nil)
+end

@@ -59,3 +59,14 @@ function Case.AnEndedTimerLetsGoOfItsFunction()
     end
     Expect.equal({ next(held), (next(held, "running")) }, { "running" })
 end
+
+function Case.TheIdOfAnEndedTimerStopsNoOtherTimer()
+    local once = countCalls(1, false)
+    for _ = 1, 4 do stall(1) end -- It fires, marks itself and is removed, and lets go.
+    local later = countCalls(1, true)
+    scheduler:unscheduleScriptEntry(once.id)
+    stall(0)
+    stall(2)
+    assert(later.id ~= once.id, "the id was issued again")
+    Expect.equal({ once.calls, later.calls }, { 1, 2 })
+end

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <thread>
+
+namespace support {
+
+/// A websocket server on a free loopback port that takes up permessage-deflate whenever it is
+/// offered, as newer socket.io servers do, and otherwise speaks plainly. It serves one connection:
+/// it sends the socket.io connect frame, then echoes the first message it gets, and then waits for
+/// the client to close.
+class DeflatingPeer {
+public:
+    struct Seen {
+        bool wasOffered = false;
+        bool cameCompressed = false;  ///< The client's message.
+        std::string received;
+    };
+
+    DeflatingPeer();
+    DeflatingPeer(const DeflatingPeer&) = delete;
+    DeflatingPeer& operator=(const DeflatingPeer&) = delete;
+    ~DeflatingPeer() { seenOnceDone(); }
+
+    /// Waits until the client has closed, or a generous while has passed.
+    const Seen& seenOnceDone();
+
+    int port = 0;
+
+private:
+    void serve();
+
+    int listener = -1;
+    Seen seen;
+    std::thread thread;
+};
+
+}  // namespace support
