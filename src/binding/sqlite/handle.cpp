@@ -1,7 +1,11 @@
 #include "binding/sqlite/handle.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
+
+#include "binding/sqlite/hooks.h"
+#include "binding/sqlite/running.h"
 
 namespace binding::sqlite {
 namespace {
@@ -26,6 +30,33 @@ int collect(lua_State* state) {
 }
 
 }  // namespace
+
+Connection::Connection() = default;
+
+Connection::~Connection() {
+    close();
+}
+
+void Connection::close() {
+    const Quiet quiet;
+    for (auto& [pointer, statement] : statements) finalisedLater.push_back(std::move(statement));
+    statements.clear();
+    if (database) closedLater = std::move(database);
+    if (busy == 0) settle();
+}
+
+void Connection::settle() {
+    const Quiet quiet;
+    finalisedLater.clear();
+    if (!closedLater) return;
+    uninstallHooks(closedLater.get(), hooks.get());
+    hooks.reset();
+    closedLater.reset();
+}
+
+bool Connection::isRunning(sqlite3_stmt* statement) const {
+    return std::find(running.begin(), running.end(), statement) != running.end();
+}
 
 void Handle::define(lua_State* state, Kind kind, const luaL_Reg* methods) {
     pushMetatableKey(state, kind);
@@ -65,7 +96,13 @@ Handle& Handle::openSelf(lua_State* state, Kind kind) {
 int Handle::release() {
     int result = SQLITE_OK;
     if (isOpen() && statement) {
-        result = sqlite3_finalize(connection->statements.extract(statement).mapped().release());
+        Statement owned = std::move(connection->statements.extract(statement).mapped());
+        const Quiet quiet;
+        if (connection->busy > 0) {
+            connection->finalisedLater.push_back(std::move(owned));
+        } else {
+            result = sqlite3_finalize(owned.release());
+        }
     }
     *this = {};
     return result;

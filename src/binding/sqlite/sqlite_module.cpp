@@ -1,7 +1,9 @@
 #include "binding/sqlite/sqlite_module.h"
 
 #include "binding/sqlite/database_methods.h"
+#include "binding/sqlite/functions.h"
 #include "binding/sqlite/handle.h"
+#include "binding/sqlite/running.h"
 #include "binding/sqlite/statement_methods.h"
 
 namespace binding::sqlite {
@@ -75,6 +77,8 @@ int luaopen_sqlite3(lua_State* state) {
     using namespace binding::sqlite;
     defineDatabaseMethods(state);
     defineStatementMethods(state);
+    defineContextMethods(state);
+    Reference::setInterpreter(state);
 
     lua_newtable(state);
     luaL_register(state, nullptr, functions);
