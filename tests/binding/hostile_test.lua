@@ -419,7 +419,11 @@ local sqlTexts = { "", "select 1", "select ?, ?", "select :a, @b, $c", "create t
     "drop table t", "begin", "commit", "rollback", "select", "pragma integrity_check",
     "select randomblob(100000)", "select zeroblob(-1)", "with recursive c(x) as (select 1 union "
         .. "all select x + 1 from c where x < 1000) select x from c", "\0select 1", "select 'a\0b'",
-    "vacuum", "attach database ':memory:' as other", string.rep("select 1;", 200) }
+    "vacuum", "attach database ':memory:' as other", string.rep("select 1;", 200),
+    -- Names that the texts offer, for the functions, aggregates and collations that calls make.
+    "select a(1, 'x'), hello(), a()", "select a(x) from (select 1 x union select 2) group by x",
+    "select 'b' union select 'a' order by 1 collate a", "update t set a = a + 1", "delete from t",
+    "insert into t select * from t" }
 
 local function sqlArgument(databases, statements)
     local choices = {

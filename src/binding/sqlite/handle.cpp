@@ -22,6 +22,10 @@ void pushMetatable(lua_State* state, Handle::Kind kind) {
     lua_rawget(state, LUA_REGISTRYINDEX);
 }
 
+int stopEverything(void*) {
+    return 1;
+}
+
 /// No destructor runs: a released handle owns nothing, and stays safe to look at.
 template <Handle::Kind kind>
 int collect(lua_State* state) {
@@ -41,7 +45,11 @@ void Connection::close() {
     const Quiet quiet;
     for (auto& [pointer, statement] : statements) finalisedLater.push_back(std::move(statement));
     statements.clear();
-    if (database) closedLater = std::move(database);
+    if (database) {
+        // What runs now stops at its next chance, rather than going on in a closed database.
+        if (busy > 0) sqlite3_progress_handler(database.get(), 1, stopEverything, nullptr);
+        closedLater = std::move(database);
+    }
     if (busy == 0) settle();
 }
 
@@ -49,6 +57,7 @@ void Connection::settle() {
     const Quiet quiet;
     finalisedLater.clear();
     if (!closedLater) return;
+    sqlite3_progress_handler(closedLater.get(), 0, nullptr, nullptr);
     uninstallHooks(closedLater.get(), hooks.get());
     hooks.reset();
     closedLater.reset();

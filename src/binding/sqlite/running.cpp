@@ -54,7 +54,7 @@ void Running::failCollation(sqlite3* database, const std::string& message) {
 }
 
 int Running::finish(int result) const {
-    return result == SQLITE_INTERRUPT && !connection->scriptFailure.empty() ? SQLITE_ERROR : result;
+    return connection->scriptFailure.empty() ? result : SQLITE_ERROR;
 }
 
 Quiet::Quiet() : outer(std::exchange(runningScript, nullptr)) {}

@@ -29,7 +29,8 @@ public:
     static lua_State* script();
 
     /// SQLite lets a collation answer only an order. So one that fails interrupts its statement,
-    /// and `finish` turns that into the failure that a function's error would have been.
+    /// and `finish` turns what the statement answers into the failure that a function's error
+    /// would have been.
     static void failCollation(sqlite3* database, const std::string& message);
     int finish(int result) const;
 
