@@ -319,6 +319,8 @@ int createCollation(lua_State* state) {
     const auto [database, function] = newFunction(state, 3, 1);
     const int result =
         sqlite3_create_collation_v2(database, name, SQLITE_UTF8, function, compare, destroy);
+    // Unlike the other calls, this one leaves what it refuses to its caller.
+    if (result != SQLITE_OK) destroy(function);
     lua_pushboolean(state, result == SQLITE_OK);
     return 1;
 }

@@ -104,9 +104,17 @@ void reportError(const char* operation, const std::string& message) {
     if (errorSink) errorSink(errorSinkContext, operation, message);
 }
 
-ScriptEdge::ScriptEdge()
-    : state(edgeDepth < deepestEdge ? runningScript : nullptr),
-      base(state ? lua_gettop(state) : 0) {
+namespace {
+
+/// The running script, when a callback may run on it now.
+lua_State* scriptWithRoom() {
+    if (!runningScript || edgeDepth >= deepestEdge) return nullptr;
+    return lua_checkstack(runningScript, LUA_MINSTACK) ? runningScript : nullptr;
+}
+
+}  // namespace
+
+ScriptEdge::ScriptEdge() : state(scriptWithRoom()), base(state ? lua_gettop(state) : 0) {
     ++edgeDepth;
     if (!state) {
         failure = runningScript ? "too many nested sqlite callbacks" : "no script may run here";

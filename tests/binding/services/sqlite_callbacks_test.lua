@@ -228,7 +228,7 @@ function Case.ErrorsInCallbacksStayAtTheirEdge()
     end
     Expect.equal(firstRow(db, "SELECT count(*) FROM n WHERE k = 'c'"), { 2 })
 
-    local path = Test.scratchFolder() .. "busy.db"
+    local path = Test.scratchFolder() .. "failing-busy.db"
     local holder, waiter = sqlite3.open(path), sqlite3.open(path)
     holder:exec("CREATE TABLE t (x); BEGIN EXCLUSIVE")
     waiter:busy_handler(fails)
