@@ -67,15 +67,19 @@ function Case.AggregatesKeepOneValuePerEvaluation()
         context:result(context:get_aggregate_data())
     end, "data"), true)
 
-    local rows = {}
-    for k, total in db:urows("SELECT k, summed(v) FROM n GROUP BY k ORDER BY k") do
-        rows[#rows + 1] = { k, total }
+    for _, case in ipairs({
+        { "SELECT k, summed(v) FROM n GROUP BY k ORDER BY k", { { "a", 3 }, { "b", 5 } },
+            { { "data", 2 }, { "data", 1 } } },
+        { "SELECT summed(v), summed(v * 10) FROM n", { { 8, 80 } },
+            { { "data", 3 }, { "data", 3 } } },
+        -- Over no rows at all, the final function still answers, and has seen no step.
+        { "SELECT summed(v) FROM n WHERE 0", { {} }, { { "data", 0 } } },
+    }) do
+        finals = {}
+        local rows = {}
+        for row in db:rows(case[1]) do rows[#rows + 1] = row end
+        Expect.equal({ rows, finals }, { case[2], case[3] })
     end
-    Expect.equal(rows, { { "a", 3 }, { "b", 5 } })
-    Expect.equal(finals, { { "data", 2 }, { "data", 1 } })
-    -- Over no rows at all, the final function still answers, and has seen no step.
-    Expect.equal(firstRow(db, "SELECT summed(v) FROM n WHERE 0"), {})
-    Expect.equal(finals[3], { "data", 0 })
 
     db:create_function("plain", 0, function(context) context:get_aggregate_data() end)
     Expect.equal(firstRow(db, "SELECT plain()")[1], sqlite3.ERROR)
@@ -84,14 +88,21 @@ end
 
 function Case.CollationsOrderText()
     local db = sqlite3.open_memory()
-    db:exec("CREATE TABLE w (x); INSERT INTO w VALUES ('b'), ('a'), ('c')")
-    Expect.equal(db:create_collation("backwards", function(a, b)
-        return a < b and 1 or a > b and -1 or 0
-    end), true)
-    local order = {}
-    for x in db:urows("SELECT x FROM w ORDER BY x COLLATE backwards") do order[#order + 1] = x end
-    Expect.equal(order, { "c", "b", "a" })
-    Expect.equal(firstRow(db, "SELECT 'A' = 'a' COLLATE backwards"), { 0 })
+    db:exec("CREATE TABLE w (x); INSERT INTO w VALUES ('bb'), ('a'), ('ccc')")
+    -- Only the sign of the answer counts.
+    for _, case in ipairs({
+        { function(a, b) return a < b and 1 or a > b and -1 or 0 end, { "ccc", "bb", "a" } },
+        { function(a, b) return #a - #b end, { "a", "bb", "ccc" } },
+        { function(a, b) return a < b and 0.5 or a > b and -1e300 or 0 end, { "ccc", "bb", "a" } },
+    }) do
+        Expect.equal(db:create_collation("c", case[1]), true)
+        local order = {}
+        for x in db:urows("SELECT x FROM w ORDER BY x COLLATE c") do order[#order + 1] = x end
+        Expect.equal(order, case[2])
+    end
+    db:create_collation("c", function(a, b) return a:lower() == b:lower() and 0 or 1 end)
+    Expect.equal(firstRow(db, "SELECT 'A' = 'a' COLLATE c, 'A' = 'b' COLLATE c"), { 1, 0 })
+    Expect.error("function expected", db.create_collation, db, "d")
 end
 
 function Case.AContextWorksOnlyDuringItsCall()
@@ -138,8 +149,15 @@ function Case.HooksSeeEachChange()
     Expect.equal(db:exec("INSERT INTO t VALUES (3)"), sqlite3.CONSTRAINT)
     Expect.equal(firstRow(db, "SELECT count(*) FROM t"), { 1 })
 
+    -- Each takes the place of the one before, and nil or nothing removes it.
+    db:update_hook(note("first"))
+    db:update_hook(note("second"), "2")
+    calls = {}
+    db:exec("INSERT INTO t VALUES (6)")
+    Expect.equal(calls, { { "trace", "t", "INSERT INTO t VALUES (6)" },
+        { "second", "2", INSERT, "main", "t", 2 }, { "rollback", "r" } })
     for _, name in ipairs({ "update_hook", "commit_hook", "rollback_hook", "trace" }) do
-        db[name](db)
+        db[name](db, name == "trace" and nil or "not a function")
     end
     calls = {}
     db:exec("BEGIN; INSERT INTO t VALUES (4); ROLLBACK; INSERT INTO t VALUES (5)")
