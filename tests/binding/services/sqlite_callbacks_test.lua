@@ -321,6 +321,19 @@ function Case.CallbacksAreLetGoWhenReplacedOrClosed()
     for round = 2, 20 do fill(db, round) end
     collectgarbage()
     Expect.equal(registryReferences(), withOne)
+
+    -- An aggregate's value goes with an evaluation that is left half done.
+    local other = sqlite3.open_memory()
+    other:create_aggregate("kept", 1, function(context, x) context:set_aggregate_data({ x }) end,
+        function() end)
+    collectgarbage()
+    local withKept = registryReferences()
+    local statement =
+        other:prepare("SELECT kept(column1) FROM (VALUES (1), (2), (3)) GROUP BY column1")
+    Expect.equal(statement:step(), sqlite3.ROW)
+    statement:finalize()
+    Expect.equal(registryReferences(), withKept)
+    other:close()
     db:close()
     collectgarbage()
     Expect.equal(registryReferences(), before)
