@@ -104,7 +104,7 @@ Prepared pushStatement(lua_State* state) {
         prepared.handle.connection = connection;
         connection->statements.emplace(statement, statement);
     }
-    connectionOfSelf(state);
+    connectionOfSelf(state);  // Raises for a database that a busy handler closed.
     return prepared;
 }
 
