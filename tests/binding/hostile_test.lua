@@ -469,6 +469,16 @@ function Case.NoSqliteCallCrashesOrHangs()
         end
         return pick({ 0, 1, nil })
     end
+    -- Half the calls that make SQL functions get arguments of their shape, or hardly one would
+    -- be made; the texts call them by these names.
+    local functionNames = { "a", "hello" }
+    local shapes = {
+        create_function = function() return { pick(functionNames), random(4) - 2, inner } end,
+        create_aggregate = function()
+            return { pick(functionNames), random(3) - 2, inner, inner }
+        end,
+        create_collation = function() return { pick(functionNames), inner } end,
+    }
     call = function()
         made = made + 1
         local target = pick(functions)
@@ -479,11 +489,12 @@ function Case.NoSqliteCallCrashesOrHangs()
         for index = 1, random(4) - 1 do
             list[index] = chance(0.2) and inner or sqlArgument(databases, statements)
         end
+        if shapes[target.name] and chance(0.5) then list = shapes[target.name]() end
         local results
         if target.kind == "module" then
-            results = { pcall(target.method, unpack(list, 1, 3)) }
+            results = { pcall(target.method, unpack(list, 1, 4)) }
         else
-            results = { pcall(target.method, subject, unpack(list, 1, 3)) }
+            results = { pcall(target.method, subject, unpack(list, 1, 4)) }
         end
         if not results[1] then return end
         answered[target.kind .. "." .. target.name] = true
