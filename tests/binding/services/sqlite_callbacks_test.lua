@@ -51,8 +51,7 @@ function Case.FunctionsAnswerThroughTheirContext()
 
     db:create_function("one", 1, function(c, x) c:result(x * 2) end)
     Expect.equal(firstRow(db, "SELECT one(21)"), { 42 })
-    Expect.equal({ db:prepare("SELECT one(1, 2)") },
-        { nil, sqlite3.ERROR })
+    Expect.equal({ db:prepare("SELECT one(1, 2)") }, { nil, sqlite3.ERROR })
     Expect.equal(db:errmsg(), "wrong number of arguments to function one()")
     Expect.error("function expected", db.create_function, db, "g", 0, "not a function")
     Expect.equal(db:create_function("bad", 1000, function() end), false)
@@ -82,7 +81,9 @@ function Case.AggregatesKeepOneValuePerEvaluation()
     end
 
     db:create_function("plain", 0, function(context) context:get_aggregate_data() end)
-    Expect.equal(firstRow(db, "SELECT plain()")[1], sqlite3.ERROR)
+    local failure = firstRow(db, "SELECT plain()")
+    Expect.equal({ failure[1], failure[2]:find("not an aggregate's", 1, true) ~= nil },
+        { sqlite3.ERROR, true })
     Expect.error("function expected", db.create_aggregate, db, "x", 1, function() end)
 end
 
