@@ -5,6 +5,7 @@
 
 #include "binding/core/glue.h"
 #include "binding/script_api.h"
+#include "binding/sqlite/error_sink.h"
 #include "binding/sqlite/sqlite_module.h"
 #include "engine/io/message_box.h"
 #include "net/http/lua_error_report.h"
@@ -58,12 +59,19 @@ bool LuaScriptHost::init() {
     addLuaLoader(loader_Vostrel);
     openModule(state, "cjson", luaopen_cjson);
     openModule(state, "sqlite3", luaopen_sqlite3);
+    binding::sqlite::setErrorSink(
+        [](void* host, const char* operation, const std::string& message) {
+            static_cast<LuaScriptHost*>(host)->log_lua_error_message(operation, 0, message);
+        },
+        this);
     return true;
 }
 
 void LuaScriptHost::close() {
     // Closing collects what the scripts own, and those destructors find no interpreter to call.
-    if (state) lua_close(std::exchange(state, nullptr));
+    if (!state) return;
+    binding::sqlite::setErrorSink(nullptr, nullptr);
+    lua_close(std::exchange(state, nullptr));
 }
 
 void LuaScriptHost::addSearchPath(const char* folder) {

@@ -419,7 +419,11 @@ local sqlTexts = { "", "select 1", "select ?, ?", "select :a, @b, $c", "create t
     "drop table t", "begin", "commit", "rollback", "select", "pragma integrity_check",
     "select randomblob(100000)", "select zeroblob(-1)", "with recursive c(x) as (select 1 union "
         .. "all select x + 1 from c where x < 1000) select x from c", "\0select 1", "select 'a\0b'",
-    "vacuum", "attach database ':memory:' as other", string.rep("select 1;", 200) }
+    "vacuum", "attach database ':memory:' as other", string.rep("select 1;", 200),
+    -- Names that the texts offer, for the functions, aggregates and collations that calls make.
+    "select a(1, 'x'), hello(), a()", "select a(x) from (select 1 x union select 2) group by x",
+    "select 'b' union select 'a' order by 1 collate a", "update t set a = a + 1", "delete from t",
+    "insert into t select * from t" }
 
 local function sqlArgument(databases, statements, backups, pointers)
     local choices = {
@@ -481,6 +485,16 @@ function Case.NoSqliteCallCrashesOrHangs()
         end
         return pick({ 0, 1, nil })
     end
+    -- Half the calls that make SQL functions get arguments of their shape, or hardly one would
+    -- be made; the texts call them by these names.
+    local functionNames = { "a", "hello" }
+    local shapes = {
+        create_function = function() return { pick(functionNames), random(4) - 2, inner } end,
+        create_aggregate = function()
+            return { pick(functionNames), random(3) - 2, inner, inner }
+        end,
+        create_collation = function() return { pick(functionNames), inner } end,
+    }
     call = function()
         made = made + 1
         local target = pick(functions)
@@ -493,11 +507,12 @@ function Case.NoSqliteCallCrashesOrHangs()
             list[index] = chance(0.2) and inner
                 or sqlArgument(databases, statements, backups, pointers)
         end
+        if shapes[target.name] and chance(0.5) then list = shapes[target.name]() end
         local results
         if target.kind == "module" then
-            results = { pcall(target.method, unpack(list, 1, 3)) }
+            results = { pcall(target.method, unpack(list, 1, 4)) }
         else
-            results = { pcall(target.method, subject, unpack(list, 1, 3)) }
+            results = { pcall(target.method, subject, unpack(list, 1, 4)) }
         end
         if not results[1] then return end
         answered[target.kind .. "." .. target.name] = true

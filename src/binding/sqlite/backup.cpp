@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "binding/sqlite/handle.h"
+#include "binding/sqlite/running.h"
 #include "engine/core/numbers.h"
 
 namespace binding::sqlite {
@@ -63,7 +64,13 @@ int step(lua_State* state) {
     const int pages = engine::saturate(luaL_checknumber(state, 2));
     Backup& backup = openSelf(state);
     backup.isStepping = true;
-    const int result = sqlite3_backup_step(backup.backup.get(), pages);
+    int result = SQLITE_OK;
+    {
+        // Either database's busy handler may run meanwhile.
+        const Running onTarget(state, backup.target);
+        const Running onSource(state, backup.source);
+        result = sqlite3_backup_step(backup.backup.get(), pages);
+    }
     backup.isStepping = false;
     return answer(state, result);
 }

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <exception>
 
+#include "binding/sqlite/functions.h"
 #include "binding/sqlite/handle.h"
 #include "binding/sqlite/pointers.h"
+#include "binding/sqlite/hooks.h"
+#include "binding/sqlite/running.h"
 #include "binding/sqlite/statement_methods.h"
 #include "engine/core/numbers.h"
 
@@ -28,10 +31,11 @@ public:
     int run(const char* sql) {
         // A callback may close the database, which must then outlast this call.
         const std::shared_ptr<sqlite3> database = connection->database;
+        const Running running(state, connection);
         const int result =
             sqlite3_exec(database.get(), sql, lua_isnil(state, 3) ? nullptr : onRow, this, nullptr);
         if (scriptError) std::rethrow_exception(scriptError);
-        return result;
+        return running.finish(result);
     }
 
 private:
@@ -87,12 +91,21 @@ struct Prepared {
 Prepared pushStatement(lua_State* state) {
     const char* const sql = luaL_checkstring(state, 2);
     Prepared prepared{Handle::push(state, Handle::OfStatement)};
-    sqlite3_stmt*& statement = prepared.handle.statement;
-    prepared.result = sqlite3_prepare_v2(self(state), sql, -1, &statement, &prepared.rest);
-    if (statement) {
-        prepared.handle.connection = connectionOfSelf(state);
-        prepared.handle.connection->statements.emplace(&prepared.handle, statement);
+    const std::shared_ptr<Connection> connection = connectionOfSelf(state);
+    sqlite3_stmt* statement = nullptr;
+    {
+        // A busy handler may run, and close the database.
+        const Running running(state, connection);
+        prepared.result =
+            sqlite3_prepare_v2(connection->database.get(), sql, -1, &statement, &prepared.rest);
+        if (!connection->database) sqlite3_finalize(std::exchange(statement, nullptr));
     }
+    if (statement) {
+        prepared.handle.statement = statement;
+        prepared.handle.connection = connection;
+        connection->statements.emplace(&prepared.handle, statement);
+    }
+    connectionOfSelf(state);  // Raises for a database that a busy handler closed.
     return prepared;
 }
 
@@ -120,13 +133,26 @@ int getNumber(lua_State* state) {
     return answer(state, static_cast<lua_Number>(read(self(state))));
 }
 
+int errcode(lua_State* state) {
+    const Connection& connection = *connectionOfSelf(state);
+    if (!connection.scriptFailure.empty()) return answer(state, SQLITE_ERROR);
+    return answer(state, sqlite3_errcode(connection.database.get()));
+}
+
 int errmsg(lua_State* state) {
-    pushCell(state, cellOf(sqlite3_errmsg(self(state))));
+    const Connection& connection = *connectionOfSelf(state);
+    const Cell message = connection.scriptFailure.empty()
+                             ? cellOf(sqlite3_errmsg(connection.database.get()))
+                             : Cell(connection.scriptFailure);
+    pushCell(state, message);
     return 1;
 }
 
 int busyTimeout(lua_State* state) {
-    sqlite3_busy_timeout(self(state), engine::saturate(luaL_checknumber(state, 2)));
+    const int milliseconds = engine::saturate(luaL_checknumber(state, 2));
+    Connection& connection = *connectionOfSelf(state);
+    sqlite3_busy_timeout(connection.database.get(), milliseconds);
+    forgetBusyHandler(connection.hooks.get());
     return 0;
 }
 
@@ -175,14 +201,24 @@ constexpr luaL_Reg methods[] = {
     {"rows", rows<Shape::List>},
     {"nrows", rows<Shape::Named>},
     {"urows", rows<Shape::Unpacked>},
-    {"errcode", getNumber<sqlite3_errcode>},
+    {"errcode", errcode},
     {"errmsg", errmsg},
-    {"error_code", getNumber<sqlite3_errcode>},
+    {"error_code", errcode},
     {"error_message", errmsg},
     {"changes", getNumber<sqlite3_changes>},
     {"total_changes", getNumber<sqlite3_total_changes>},
     {"last_insert_rowid", getNumber<sqlite3_last_insert_rowid>},
     {"busy_timeout", busyTimeout},
+    {"busy_handler", busyHandler},
+    {"commit_hook", commitHook},
+    {"rollback_hook", rollbackHook},
+    {"update_hook", updateHook},
+    {"trace", trace},
+    {"progress_handler", progressHandler},
+    {"interrupt", interrupt},
+    {"create_function", createFunction},
+    {"create_aggregate", createAggregate},
+    {"create_collation", createCollation},
     {"isopen", isOpen},
     {"close", close},
     {"close_vm", closeStatements},

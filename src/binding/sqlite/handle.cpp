@@ -1,8 +1,12 @@
 #include "binding/sqlite/handle.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 #include <vector>
+
+#include "binding/sqlite/hooks.h"
+#include "binding/sqlite/running.h"
 
 namespace binding::sqlite {
 namespace {
@@ -19,6 +23,10 @@ void pushMetatable(lua_State* state, Handle::Kind kind) {
     lua_rawget(state, LUA_REGISTRYINDEX);
 }
 
+int stopEverything(void*) {
+    return 1;
+}
+
 /// No destructor runs: a released handle owns nothing, and stays safe to look at.
 template <Handle::Kind kind>
 int collect(lua_State* state) {
@@ -27,6 +35,38 @@ int collect(lua_State* state) {
 }
 
 }  // namespace
+
+Connection::Connection() = default;
+
+Connection::~Connection() {
+    close();
+}
+
+void Connection::close() {
+    const Quiet quiet;
+    for (auto& [pointer, statement] : statements) finalisedLater.push_back(std::move(statement));
+    statements.clear();
+    if (database) {
+        // What runs now stops at its next chance, rather than going on in a closed database.
+        if (busy > 0) sqlite3_progress_handler(database.get(), 1, stopEverything, nullptr);
+        closedLater = std::move(database);
+    }
+    if (busy == 0) settle();
+}
+
+void Connection::settle() {
+    const Quiet quiet;
+    finalisedLater.clear();
+    if (!closedLater) return;
+    sqlite3_progress_handler(closedLater.get(), 0, nullptr, nullptr);
+    uninstallHooks(closedLater.get(), hooks.get());
+    hooks.reset();
+    closedLater.reset();
+}
+
+bool Connection::isRunning(sqlite3_stmt* statement) const {
+    return std::find(running.begin(), running.end(), statement) != running.end();
+}
 
 void Handle::define(lua_State* state, Kind kind, const luaL_Reg* methods) {
     pushMetatableKey(state, kind);
@@ -66,7 +106,13 @@ Handle& Handle::openAt(lua_State* state, int index, Kind kind) {
 int Handle::release() {
     int result = SQLITE_OK;
     if (isOpen() && statement) {
-        result = sqlite3_finalize(connection->statements.extract(this).mapped().release());
+        Statement owned = std::move(connection->statements.extract(this).mapped());
+        const Quiet quiet;
+        if (connection->busy > 0) {
+            connection->finalisedLater.push_back(std::move(owned));
+        } else {
+            result = sqlite3_finalize(owned.release());
+        }
     }
     *this = {};
     return result;

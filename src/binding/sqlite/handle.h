@@ -3,6 +3,8 @@
 #include <lua.hpp>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "services/database.h"
 
@@ -13,13 +15,17 @@
 namespace binding::sqlite {
 
 struct Handle;
+struct Hooks;
 
 /// An open database. It lasts until it is closed, or until no handle refers to it any more.
 struct Connection {
-    void close() {
-        statements.clear();
-        database.reset();
-    }
+    Connection();
+    ~Connection();
+    /// From inside a callback, the statements and the database go once SQLite has returned.
+    void close();
+    /// Does what closing and finalising left for later, once nothing runs.
+    void settle();
+    bool isRunning(sqlite3_stmt* statement) const;
     /// Finalises the statements that scripts hold, or only those of the row iterators. The caller
     /// keeps the connection alive meanwhile.
     void finaliseStatements(bool onlyTemporary);
@@ -27,6 +33,14 @@ struct Connection {
     std::shared_ptr<sqlite3> database;  ///< A running `exec` holds it too.
     /// Each by the handle that a script holds of it, so that finalising one closes that handle.
     std::map<Handle*, Statement> statements;
+    std::unique_ptr<Hooks> hooks;  ///< Installed as SQLite's hooks and handlers.
+
+    int busy = 0;                        ///< Calls into SQLite that may run a callback now.
+    std::vector<sqlite3_stmt*> running;  ///< Statements that SQLite steps now.
+    std::vector<Statement> finalisedLater;
+    std::shared_ptr<sqlite3> closedLater;
+    /// What a failing collation raised, which SQLite has no way to hold.
+    std::string scriptFailure;
 };
 
 /// What a script holds: a database, or one of its statements.

@@ -5,8 +5,10 @@
 #include "binding/sqlite/backup.h"
 #include "binding/sqlite/constants.h"
 #include "binding/sqlite/database_methods.h"
+#include "binding/sqlite/functions.h"
 #include "binding/sqlite/handle.h"
 #include "binding/sqlite/pointers.h"
+#include "binding/sqlite/running.h"
 #include "binding/sqlite/statement_methods.h"
 #include "engine/core/numbers.h"
 
@@ -92,6 +94,8 @@ int luaopen_sqlite3(lua_State* state) {
     defineDatabaseMethods(state);
     defineStatementMethods(state);
     defineBackupMethods(state);
+    defineContextMethods(state);
+    Reference::setInterpreter(state);
 
     lua_newtable(state);
     luaL_register(state, nullptr, functions);

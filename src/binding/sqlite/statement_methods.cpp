@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "binding/sqlite/handle.h"
+#include "binding/sqlite/running.h"
 #include "engine/core/numbers.h"
 
 namespace binding::sqlite {
@@ -128,17 +129,43 @@ int getAll(lua_State* state) {
     return pushColumns(state, readableSelf<read>(state), read, shape);
 }
 
+// Running.
+
+/// SQLite cannot step or reset a statement from inside a callback of its own.
+Handle& idleSelf(lua_State* state) {
+    Handle& handle = Handle::openSelf(state, Handle::OfStatement);
+    if (handle.connection->isRunning(handle.statement)) {
+        luaL_error(state, "statement is running");
+    }
+    return handle;
+}
+
+int step(lua_State* state) {
+    Handle& handle = idleSelf(state);
+    const Running running(state, handle.connection, handle.statement);
+    return answer(state, running.finish(sqlite3_step(handle.statement)));
+}
+
 // Loops.
 
 /// After the last row, or an error, the statement is ready to run again.
 int nextRow(lua_State* state) {
-    Handle& handle = Handle::openSelf(state, Handle::OfStatement);
-    const int result = sqlite3_step(handle.statement);
+    Handle& handle = idleSelf(state);
+    const std::shared_ptr<Connection> connection = handle.connection;
+    int result = SQLITE_OK;
+    {
+        const Running running(state, connection, handle.statement);
+        result = running.finish(sqlite3_step(handle.statement));
+    }
+    // A callback may have closed or finalised it.
+    Handle::openSelf(state, Handle::OfStatement);
     if (result == SQLITE_ROW) {
         const auto shape = static_cast<Shape>(lua_tointeger(state, lua_upvalueindex(1)));
         return pushColumns(state, handle.statement, valueOf, shape);
     }
-    const std::string message = sqlite3_errmsg(handle.connection->database.get());
+    const std::string message = connection->scriptFailure.empty()
+                                    ? sqlite3_errmsg(connection->database.get())
+                                    : connection->scriptFailure;
     sqlite3_reset(handle.statement);
     if (handle.endsWithItsLoop) handle.release();
     return result == SQLITE_DONE ? 0 : raise(state, message);
@@ -173,8 +200,9 @@ constexpr luaL_Reg methods[] = {
     {"bind_parameter_count",
      [](lua_State* state) { return answer(state, sqlite3_bind_parameter_count(self(state))); }},
     {"bind_parameter_name", parameterName},
-    {"step", [](lua_State* state) { return answer(state, sqlite3_step(self(state))); }},
-    {"reset", [](lua_State* state) { return answer(state, sqlite3_reset(self(state))); }},
+    {"step", step},
+    {"reset",
+     [](lua_State* state) { return answer(state, sqlite3_reset(idleSelf(state).statement)); }},
     {"columns", [](lua_State* state) { return answer(state, sqlite3_column_count(self(state))); }},
     {"get_value", getOne<valueOf>},
     {"get_values", getAll<valueOf, Shape::List>},

@@ -1,0 +1,337 @@
+#include "binding/sqlite/functions.h"
+
+#include <cmath>
+
+#include "binding/sqlite/row.h"
+#include "binding/sqlite/running.h"
+#include "engine/core/numbers.h"
+
+namespace binding::sqlite {
+namespace {
+
+struct Function;
+
+/// What an SQL function gets first: its way to answer, and to keep a value across the rows of an
+/// aggregate. It stays with its function, and works only while a call of it runs.
+struct Context {
+    sqlite3_context* call = nullptr;
+    const Function* function = nullptr;  ///< Null once SQLite has let go of the function.
+};
+
+/// One script's SQL function, aggregate or collation, which SQLite owns and destroys when it is
+/// replaced or its database closes.
+struct Function {
+    ~Function() {
+        if (context) context->function = nullptr;
+    }
+
+    Reference step, final, userData;
+    Reference contextObject;
+    Context* context = nullptr;  ///< Lives as long as `contextObject`.
+    sqlite3* database = nullptr;
+};
+
+/// One evaluation of an aggregate, in memory that SQLite zeroes and frees.
+struct Aggregate {
+    int data;  ///< A registry slot, or 0 for nil.
+    int steps;
+};
+
+constexpr const char* contextName = "sqlite context";
+
+void pushContextMetatable(lua_State* state) {
+    lua_pushlightuserdata(state, const_cast<char*>(contextName));
+    lua_rawget(state, LUA_REGISTRYINDEX);
+}
+
+/// A whole number comes as an integer, as it does when bound. Beyond a Lua number, as text.
+Cell cellOf(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_NULL: return {};
+        case SQLITE_FLOAT: return sqlite3_value_double(value);
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 integer = sqlite3_value_int64(value);
+            const auto number = static_cast<double>(integer);
+            if (number < 0x1p63 && static_cast<sqlite3_int64>(number) == integer) return number;
+            return std::to_string(integer);
+        }
+        case SQLITE_TEXT: sqlite3_value_text(value);  // Converts it to UTF-8.
+    }
+    const auto* const bytes = static_cast<const char*>(sqlite3_value_blob(value));
+    return bytes ? std::string(bytes, sqlite3_value_bytes(value)) : std::string();
+}
+
+/// Calls `function(context, arguments...)` for one row, and fails the statement with the text of
+/// an error that it raises.
+void call(sqlite3_context* sqlContext, const Reference& function, int count,
+          sqlite3_value** values) {
+    const Function& owner = *static_cast<const Function*>(sqlite3_user_data(sqlContext));
+    ScriptEdge edge;
+    Context& context = *owner.context;
+    sqlite3_context* const outer = std::exchange(context.call, sqlContext);
+    const bool ran = edge.run([&](lua_State* state) {
+        luaL_checkstack(state, count + 2, "too many arguments");
+        function.push(state);
+        owner.contextObject.push(state);
+        for (int index = 0; index < count; ++index) pushCell(state, cellOf(values[index]));
+        lua_call(state, count + 1, 0);
+    });
+    context.call = outer;
+    if (!ran) sqlite3_result_error(sqlContext, edge.failure.data(), std::ssize(edge.failure));
+}
+
+void callFunction(sqlite3_context* context, int count, sqlite3_value** values) {
+    call(context, static_cast<const Function*>(sqlite3_user_data(context))->step, count, values);
+}
+
+void callStep(sqlite3_context* context, int count, sqlite3_value** values) {
+    auto* const aggregate =
+        static_cast<Aggregate*>(sqlite3_aggregate_context(context, sizeof(Aggregate)));
+    if (!aggregate) return sqlite3_result_error_nomem(context);
+    ++aggregate->steps;
+    callFunction(context, count, values);
+}
+
+/// Runs also when SQLite abandons an evaluation, which then needs no script.
+void callFinal(sqlite3_context* context) {
+    auto* const aggregate =
+        static_cast<Aggregate*>(sqlite3_aggregate_context(context, sizeof(Aggregate)));
+    if (!aggregate) return sqlite3_result_error_nomem(context);
+    if (Running::script()) {
+        call(context, static_cast<const Function*>(sqlite3_user_data(context))->final, 0, nullptr);
+    }
+    Reference kept;
+    if (aggregate->data) kept = Reference::adopt(aggregate->data);
+}
+
+int compare(void* owner, int leftSize, const void* left, int rightSize, const void* right) {
+    const Function& function = *static_cast<const Function*>(owner);
+    ScriptEdge edge;
+    const bool ran = edge.run([&](lua_State* state) {
+        function.step.push(state);
+        lua_pushlstring(state, static_cast<const char*>(left), leftSize);
+        lua_pushlstring(state, static_cast<const char*>(right), rightSize);
+        lua_call(state, 2, 1);
+    });
+    if (!ran) {
+        if (edge.state) Running::failCollation(function.database, edge.failure);
+        return 0;
+    }
+    const lua_Number order = lua_tonumber(edge.state, -1);
+    return (order > 0) - (order < 0);
+}
+
+void destroy(void* function) {
+    delete static_cast<Function*>(function);
+}
+
+/// The database, and a new function whose script values come from the arguments from `first` on:
+/// the functions, and then the user data.
+std::pair<sqlite3*, Function*> newFunction(lua_State* state, int first, int functionCount) {
+    for (int index = first; index < first + functionCount; ++index) {
+        luaL_checktype(state, index, LUA_TFUNCTION);
+    }
+    auto owned = std::make_unique<Function>();
+    owned->step = {state, first};
+    if (functionCount > 1) owned->final = {state, first + 1};
+    owned->userData = {state, first + functionCount};
+    owned->context = new (lua_newuserdata(state, sizeof(Context))) Context{};
+    pushContextMetatable(state);
+    lua_setmetatable(state, -2);
+    owned->contextObject = {state, -1};
+    owned->context->function = owned.get();
+    owned->database = Handle::openSelf(state, Handle::OfDatabase).connection->database.get();
+    return {owned->database, owned.release()};
+}
+
+// The context's methods.
+
+Context& contextSelf(lua_State* state) {
+    bool isContext = false;
+    if (lua_type(state, 1) == LUA_TUSERDATA && lua_getmetatable(state, 1)) {
+        pushContextMetatable(state);
+        isContext = lua_rawequal(state, -1, -2);
+        lua_pop(state, 2);
+    }
+    if (!isContext) luaL_typerror(state, 1, contextName);
+    auto& context = *static_cast<Context*>(lua_touserdata(state, 1));
+    if (!context.call || !context.function) {
+        luaL_error(state, "attempt to use a %s outside its function", contextName);
+    }
+    return context;
+}
+
+/// Good until the function returns.
+sqlite3_context* callOf(lua_State* state) {
+    return contextSelf(state).call;
+}
+
+Aggregate& aggregateOf(lua_State* state) {
+    const Context& context = contextSelf(state);
+    if (!context.function->final) luaL_error(state, "not an aggregate's %s", contextName);
+    auto* const aggregate =
+        static_cast<Aggregate*>(sqlite3_aggregate_context(context.call, sizeof(Aggregate)));
+    if (!aggregate) luaL_error(state, "out of memory");
+    return *aggregate;
+}
+
+int userData(lua_State* state) {
+    contextSelf(state).function->userData.push(state);
+    return 1;
+}
+
+int aggregateCount(lua_State* state) {
+    return answer(state, aggregateOf(state).steps);
+}
+
+int getAggregateData(lua_State* state) {
+    const int data = aggregateOf(state).data;
+    if (data) {
+        lua_rawgeti(state, LUA_REGISTRYINDEX, data);
+    } else {
+        lua_pushnil(state);
+    }
+    return 1;
+}
+
+int setAggregateData(lua_State* state) {
+    lua_settop(state, 2);
+    aggregateOf(state);
+    Reference value(state, 2);
+    Aggregate& aggregate = aggregateOf(state);
+    Reference old;
+    if (aggregate.data) old = Reference::adopt(aggregate.data);
+    aggregate.data = value.release();
+    return 0;
+}
+
+/// Whole numbers go as integers, as bound ones do.
+void resultNumber(sqlite3_context* context, double number) {
+    if (std::fabs(number) < 0x1p63 && number == std::trunc(number)) {
+        sqlite3_result_int64(context, static_cast<sqlite3_int64>(number));
+    } else {
+        sqlite3_result_double(context, number);
+    }
+}
+
+int result(lua_State* state) {
+    switch (lua_type(state, 2)) {
+        case LUA_TNONE:
+        case LUA_TNIL: sqlite3_result_null(callOf(state)); break;
+        case LUA_TNUMBER: resultNumber(callOf(state), lua_tonumber(state, 2)); break;
+        case LUA_TSTRING: {
+            std::size_t size = 0;
+            const char* const text = lua_tolstring(state, 2, &size);
+            sqlite3_result_text64(callOf(state), text, size, SQLITE_TRANSIENT, SQLITE_UTF8);
+            break;
+        }
+        default:
+            callOf(state);
+            luaL_error(state, "invalid result type (%s)", luaL_typename(state, 2));
+    }
+    return 0;
+}
+
+int resultNull(lua_State* state) {
+    sqlite3_result_null(callOf(state));
+    return 0;
+}
+
+int resultDouble(lua_State* state) {
+    const double number = luaL_checknumber(state, 2);
+    sqlite3_result_double(callOf(state), number);
+    return 0;
+}
+
+int resultInt(lua_State* state) {
+    const auto number = engine::saturate<sqlite3_int64>(luaL_checknumber(state, 2));
+    sqlite3_result_int64(callOf(state), number);
+    return 0;
+}
+
+template <auto answer>
+int resultBytes(lua_State* state) {
+    std::size_t size = 0;
+    const char* const bytes = luaL_checklstring(state, 2, &size);
+    answer(callOf(state), bytes, size);
+    return 0;
+}
+
+void answerText(sqlite3_context* context, const char* text, std::size_t size) {
+    sqlite3_result_text64(context, text, size, SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+void answerBlob(sqlite3_context* context, const char* bytes, std::size_t size) {
+    sqlite3_result_blob64(context, bytes, size, SQLITE_TRANSIENT);
+}
+
+void answerError(sqlite3_context* context, const char* text, std::size_t size) {
+    sqlite3_result_error(context, text, engine::saturate<int>(static_cast<double>(size)));
+}
+
+constexpr luaL_Reg contextMethods[] = {
+    {"user_data", userData},
+    {"aggregate_count", aggregateCount},
+    {"get_aggregate_data", getAggregateData},
+    {"set_aggregate_data", setAggregateData},
+    {"result", result},
+    {"result_null", resultNull},
+    {"result_number", resultDouble},
+    {"result_double", resultDouble},
+    {"result_int", resultInt},
+    {"result_text", resultBytes<answerText>},
+    {"result_blob", resultBytes<answerBlob>},
+    {"result_error", resultBytes<answerError>},
+    {},
+};
+
+}  // namespace
+
+int createFunction(lua_State* state) {
+    Handle::openSelf(state, Handle::OfDatabase);
+    const char* const name = luaL_checkstring(state, 2);
+    const int arguments = engine::saturate<int>(luaL_checknumber(state, 3));
+    lua_settop(state, 5);
+    const auto [database, function] = newFunction(state, 4, 1);
+    // SQLite owns the function from here on, even when it refuses it.
+    const int result = sqlite3_create_function_v2(database, name, arguments, SQLITE_UTF8, function,
+                                                  callFunction, nullptr, nullptr, destroy);
+    lua_pushboolean(state, result == SQLITE_OK);
+    return 1;
+}
+
+int createAggregate(lua_State* state) {
+    Handle::openSelf(state, Handle::OfDatabase);
+    const char* const name = luaL_checkstring(state, 2);
+    const int arguments = engine::saturate<int>(luaL_checknumber(state, 3));
+    lua_settop(state, 6);
+    const auto [database, function] = newFunction(state, 4, 2);
+    const int result = sqlite3_create_function_v2(database, name, arguments, SQLITE_UTF8, function,
+                                                  nullptr, callStep, callFinal, destroy);
+    lua_pushboolean(state, result == SQLITE_OK);
+    return 1;
+}
+
+int createCollation(lua_State* state) {
+    Handle::openSelf(state, Handle::OfDatabase);
+    const char* const name = luaL_checkstring(state, 2);
+    lua_settop(state, 3);
+    const auto [database, function] = newFunction(state, 3, 1);
+    const int result =
+        sqlite3_create_collation_v2(database, name, SQLITE_UTF8, function, compare, destroy);
+    // Unlike the other calls, this one leaves what it refuses to its caller.
+    if (result != SQLITE_OK) destroy(function);
+    lua_pushboolean(state, result == SQLITE_OK);
+    return 1;
+}
+
+void defineContextMethods(lua_State* state) {
+    lua_pushlightuserdata(state, const_cast<char*>(contextName));
+    lua_newtable(state);
+    luaL_register(state, nullptr, contextMethods);
+    lua_pushvalue(state, -1);
+    lua_setfield(state, -2, "__index");
+    lua_rawset(state, LUA_REGISTRYINDEX);
+}
+
+}  // namespace binding::sqlite

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <lua.hpp>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "binding/core/runtime.h"
+#include "binding/sqlite/error_sink.h"
+#include "binding/sqlite/handle.h"
+
+// SQLite calls back into scripts from the middle of its own C frames, which a Lua error must never
+// unwind. So every callback runs under its own protected call on the script that is running, and
+// closing or finalising from inside one waits until SQLite has returned.
+
+namespace binding::sqlite {
+
+/// Held around each call into SQLite that may run a script's callback. The innermost one names the
+/// script that callbacks run on.
+class Running {
+public:
+    Running(lua_State* state, std::shared_ptr<Connection> connection,
+            sqlite3_stmt* statement = nullptr);
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    ~Running();
+
+    /// Null while nothing runs, and while a handle is torn down.
+    static lua_State* script();
+
+    /// SQLite lets a collation answer only an order. So one that fails interrupts its statement,
+    /// and `finish` turns what the statement answers into the failure that a function's error
+    /// would have been.
+    static void failCollation(sqlite3* database, const std::string& message);
+    int finish(int result) const;
+
+private:
+    lua_State* const outer;
+    Running* const outerRunning;
+    const std::shared_ptr<Connection> connection;
+    sqlite3_stmt* const statement;
+};
+
+/// No callback reaches a script while it lasts: what SQLite calls while it closes or finalises.
+class Quiet {
+public:
+    Quiet();
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+    ~Quiet();
+
+private:
+    lua_State* const outer;
+};
+
+/// A script value that the registry keeps until this is destroyed or replaced.
+class Reference {
+public:
+    Reference() = default;
+    /// Takes the value at `index`. May raise, so only from a script's call.
+    Reference(lua_State* state, int index);
+    Reference(Reference&& other) noexcept : slot(std::exchange(other.slot, LUA_NOREF)) {}
+    Reference& operator=(Reference&& other) noexcept;
+    ~Reference();
+
+    explicit operator bool() const { return slot != LUA_NOREF && slot != LUA_REFNIL; }
+    void push(lua_State* state) const;
+
+    /// Registry slots, as SQLite's memory can hold them: 0 for none.
+    static Reference adopt(int slot);
+    int release() { return *this ? std::exchange(slot, LUA_NOREF) : 0; }
+
+    /// The interpreter whose registry every reference is in; letting go needs no running script.
+    static void setInterpreter(lua_State* state);
+
+private:
+    int slot = LUA_NOREF;
+};
+
+void reportError(const char* operation, const std::string& message);
+
+/// One call from SQLite into a script. The stack is as it was once this ends.
+class ScriptEdge {
+public:
+    ScriptEdge();
+    ScriptEdge(const ScriptEdge&) = delete;
+    ScriptEdge& operator=(const ScriptEdge&) = delete;
+    ~ScriptEdge();
+
+    /// Null when no script may run now; `failure` then says why.
+    lua_State* const state;
+
+    /// Runs `step`, which pushes a function and its arguments and calls it, protected. Its results
+    /// stay on the stack. On failure answers false, and `failure` holds the error's text.
+    template <class Step>
+    bool run(const Step& step) {
+        if (!state) return false;
+        return succeeded(binding::runProtected(state, step));
+    }
+
+    std::string failure;
+
+private:
+    bool succeeded(int status);
+
+    const int base;
+};
+
+}  // namespace binding::sqlite
