@@ -47,6 +47,12 @@ TEST(StackView, KeepsTheRightViewShownThroughChanges) {
         {"show outside", 1, [](Stack& s) { s.setCurrentShowIndex(4); }, 4, noView},
         {"show before the first", 0, [](Stack& s) { s.setCurrentShowIndex(-1); }, -1, noView},
         {"show a stranger", 1, [](Stack& s) { s.setCurrentShowView(box(1, 1)); }, -1, noView},
+        {"refresh without a view", 3,
+         [](Stack& s) {
+             s.getViews()->removeAt(3);
+             s.refreshContainer();
+         },
+         3, noView},
         {"add before the first", 0, [](Stack& s) { s.addElement(box(1, 1), 0); }, 0, -1},
         {"add before another", 2, [](Stack& s) { s.addElement(box(1, 1), -9); }, 3, 2},
         {"add after", 3, [](Stack& s) { s.addElement(box(1, 1), hugeInt); }, 3, 3},

@@ -34,8 +34,7 @@ void QXStackView::setCurrentShowView(Node* view) {
 }
 
 void QXStackView::refreshContainer() {
-    Node* const view = getView(currentShowIndex);
-    if (view || getCount() == 0) show(view);
+    show(getView(currentShowIndex));
 }
 
 void QXStackView::addElement(Node* view, int index) {

@@ -21,7 +21,7 @@ public:
     /// container empty: a tab without a page shows no page.
     void setCurrentShowIndex(int index);
     void setCurrentShowView(engine::Node* view);
-    /// Attaches the current view anew.
+    /// Attaches the current view anew, or empties the container when the index has no view.
     void refreshContainer();
 
     engine::Array* getViews() const { return stackViews; }
