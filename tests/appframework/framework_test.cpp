@@ -143,13 +143,16 @@ TEST_F(Popups, ShowOnlyWhenTheyOutrankTheLastShown) {
 
     high->closePopup(nullptr);
     EXPECT_THAT(layer->getChildren(), testing::ElementsAre(low.get(), first.get()));
+    // The second closes while it waits, so it shows as soon as the first has gone.
     for (const auto& popup : {second, first, low}) popup->closePopup(nullptr);
+    EXPECT_THAT(layer->getChildren(), testing::ElementsAre(second.get()));
+    layer->removePopup(second);
     runFrames();
     EXPECT_EQ(layer->getChildrenCount(), 0);
     EXPECT_FALSE(low || high || first || second);
 }
 
-TEST_F(Popups, ThatWaitLeaveTheQueueWhenRemoved) {
+TEST_F(Popups, ThatWaitStayInTheQueueWhenRemoved) {
     const Weak<AbstractPopup> shown = autoreleased<AbstractPopup>();
     const Weak<AbstractPopup> waiting = autoreleased<AbstractPopup>();
     shown->setPriority(5);
@@ -158,11 +161,16 @@ TEST_F(Popups, ThatWaitLeaveTheQueueWhenRemoved) {
     layer->showPopup(waiting);
     layer->removePopup(waiting);
     runFrames();
-    EXPECT_FALSE(waiting);
+    ASSERT_TRUE(waiting);
+    EXPECT_THAT(layer->getChildren(), testing::ElementsAre(shown.get()));
 
     layer->removePopup(shown);
     runFrames();
-    EXPECT_EQ(layer->getChildrenCount(), 0);
+    EXPECT_FALSE(shown);
+    EXPECT_THAT(layer->getChildren(), testing::ElementsAre(waiting.get()));
+    layer->removePopup(waiting);
+    runFrames();
+    EXPECT_FALSE(waiting);
 }
 
 TEST_F(Popups, KeepTheirPlaceOverACentredOriginAndDieWithTheirLayer) {

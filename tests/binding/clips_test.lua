@@ -82,6 +82,27 @@ function Case.FrameCallbacksGetTheirTargetAndTheClip()
     Expect.equal({ clip:getCurrentFrameIndex(), clip:gotoAndPlay(3) }, { 1, true })
 end
 
+function Case.LoadingTheLibrariesAgainHoldsTheClipsThatPlayUntilTheyStartAgain()
+    load()
+    local held, stopped = shown(QXMovieClip:node("walk")), shown(QXMovieClip:node("walk"))
+    stopped:stop()
+    Test.frames(1)
+    load()
+    local later = shown(QXMovieClip:node("walk"))
+    Test.frames(2)
+    Expect.equal({ held:getCurrentFrameIndex(), stopped:getCurrentFrameIndex(),
+        later:getCurrentFrameIndex() }, { 1, 0, 2 })
+
+    held:gotoAndPlay(3)
+    stopped:play()
+    Test.frames(2)
+    Expect.equal({ held:getCurrentFrameIndex(), stopped:getCurrentFrameIndex() }, { 3, 2 })
+    held:stop()
+    held:play()
+    Test.frames(1)
+    Expect.equal(held:getCurrentFrameIndex(), 4)
+end
+
 function Case.EveryCallbackIdIsReleased()
     load()
     local clip = shown(QXMovieClip:node("walk"))

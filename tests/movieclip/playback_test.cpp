@@ -150,25 +150,45 @@ TEST_F(Playback, CallbacksMayReloadTheLibrariesAndMakeOrDestroyClips) {
         LoadInfoLib::clearInfoLib();
         LoadInfoLib::loadInfoLib("none", "textures.plist", "none");
     });
-    EXPECT_THAT(watch(last, 3), ElementsAre(2, 3, 4));
+    // The reload ends the pass, and holds the clip that played before it until it starts again.
+    EXPECT_THAT(watch(last, 3), ElementsAre(1, 1, 1));
     EXPECT_THAT(stage.colorAt(1, 7), testing::Not(IsColor(0, 0, 0)));
     EXPECT_EQ(QXMovieClip::node("slide"), nullptr);
+    last->stop();
+    last->play();
+    EXPECT_THAT(watch(last, 2), ElementsAre(2, 3));
 
     stage.scene->removeAllChildren(true);
     runFrames(2);
 }
 
-TEST_F(Playback, LoadingTheLibrariesAgainKeepsEachClipPlayingOrStoppedAsItWas) {
+TEST_F(Playback, LoadingTheLibrariesAgainHoldsTheClipsThatPlayUntilTheyStartAgain) {
     const engine::Ref<QXMovieClip> playing = show("slide");
     const engine::Ref<QXMovieClip> stopped = show("slide");
     stopped->stop();
     runFrames(2);
     LoadInfoLib::loadInfoLib("none", "textures.plist", "none");
-    QXMovieClip::initMovieClipUpdateFrame();
-    EXPECT_THAT(watch(playing, 3), ElementsAre(1, 2, 2));
-    EXPECT_THAT(watch(stopped, 1), ElementsAre(0));
+    engine::Ref<QXMovieClip> later = show("slide");
+    EXPECT_THAT(watch(playing, 3), ElementsAre(1, 1, 1));
+    EXPECT_THAT(watch(later, 2), ElementsAre(2, 2));
+
+    // It still plays, so playing it again or bringing it back to the scene changes nothing.
+    playing->play();
+    playing->removeFromParent(true);
+    stage.add(playing.get());
+    EXPECT_THAT(watch(playing, 2), ElementsAre(1, 1));
+    playing->stop();
+    playing->play();
     stopped->play();
-    EXPECT_THAT(watch(stopped, 2), ElementsAre(0, 1));
+    EXPECT_THAT(watch(playing, 2), ElementsAre(1, 2));
+    EXPECT_THAT(watch(stopped, 2), ElementsAre(1, 2));
+
+    // What it stood in before is gone: stopping or destroying it there touches nothing.
+    QXMovieClip::initMovieClipUpdateFrame();
+    later->stop();
+    later->removeFromParent(true);
+    later = nullptr;
+    runFrames();
 }
 
 TEST_F(Playback, AllocatesNothingOnceItsElementsAreCachedAndLeavesNothingBehind) {

@@ -15,7 +15,6 @@ void PopupLayer::showPopup(AbstractPopup* popup) {
 
 void PopupLayer::removePopup(AbstractPopup* popup) {
     const engine::Ref held = popup;
-    std::erase(waiting, popup);
     if (std::erase(shown, popup) == 0) return;
     removeChild(popup, true);
     checkPopupShow();

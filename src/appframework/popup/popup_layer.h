@@ -17,7 +17,7 @@ public:
 
     /// A popup that waits or shows already is not queued again.
     virtual void showPopup(AbstractPopup* popup);
-    /// Whether it shows or waits.
+    /// Only a popup that shows. One that waits stays in the queue and shows when its turn comes.
     virtual void removePopup(AbstractPopup* popup);
     /// Shows the best waiting popup, if it may; one at most.
     virtual void checkPopupShow();

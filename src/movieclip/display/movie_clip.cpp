@@ -52,8 +52,12 @@ void QXMovieClip::onEnter() {
 }
 
 bool QXMovieClip::play() {
-    if (!std::exchange(isPlaying, true)) frameTimeAccumulator = 0;
-    if (wantsTime()) JustForQXMovieclipUpdateFrame::instance().enlist(*this);
+    auto& driver = JustForQXMovieclipUpdateFrame::instance();
+    if (!std::exchange(isPlaying, true)) {
+        frameTimeAccumulator = 0;
+        driver.enter(*this);
+    }
+    if (wantsTime()) driver.enlist(*this);
     return true;
 }
 
@@ -164,7 +168,7 @@ void QXMovieClip::visitDueFrames() {
 }
 
 void QXMovieClip::initMovieClipUpdateFrame() {
-    JustForQXMovieclipUpdateFrame::instance().start();
+    JustForQXMovieclipUpdateFrame::restart();
 }
 
 void QXMovieClip::upateAllFrame(float elapsed) {

@@ -59,7 +59,8 @@ public:
     void updateFrame(float elapsed);
 
     /// Has the scheduler advance all clips from now on, ahead of its other updates. Called again,
-    /// it keeps every clip playing or stopped as it was.
+    /// it starts afresh: a clip that plays at that moment stays on its frame, though it still
+    /// counts as playing, until it is stopped and played again.
     static void initMovieClipUpdateFrame();
     static void upateAllFrame(float elapsed);
 
@@ -76,6 +77,7 @@ private:
     int currentFrameIndex = -1;
     float frameTimeAccumulator = 0;  ///< Frames that are due and not yet shown.
     bool isPlaying = false;
+    unsigned registry = 0;  ///< The driver's registry that it entered when it last started to play.
     std::optional<std::size_t> driverSlot;
     std::map<int, engine::Ref<FuncCallFuncNDelegate>> playFrameCallbacks;
     std::map<int, engine::Ref<QXLuaFunctionDelegate>> luaFrameCallbacks;
