@@ -129,6 +129,23 @@ TEST(TiledMap, CollectionTileShowsItsOwnPartOfThePicture) {
     }
 }
 
+// A tile as wide as the largest page leaves no room for its frame; it is drawn all the same, and
+// at a scale that is not whole its far edge shows its own colour.
+TEST(TiledMap, ShowsATileTooLargeForAPage) {
+    Stage stage(40, 8, 90, 18, 1);
+    stage.java.package["wide.png"] =
+        png(4096, 4, [](int x, int) { return x < 4090 ? red : green; });
+    stage.java.package["a.tmx"] = tmx(1, 1, 10, R"(<tileset firstgid="1" tilewidth="10"
+        tileheight="10"><tile id="0"><image source="wide.png"/></tile></tileset>)",
+                                      "1");
+    std::string log = logOf([&] { stage.add(TiledMap::create("a.tmx"))->setPosition({-4086, 0}); });
+    EXPECT_EQ(log, "");
+    // The last 6 pixels, green, lie from 4 to 10 points; beyond is the black of the frame.
+    EXPECT_THAT(stage.colorAt(2, 1), IsColor(255, 0, 0));
+    EXPECT_THAT(stage.colorAt(9.6F, 1), IsColor(0, 255, 0));
+    EXPECT_THAT(stage.colorAt(11, 1), IsColor(0, 0, 0));
+}
+
 // Over white: the picture's key colour lets it through at any alpha; a colour next to it does not.
 TEST(TiledMap, TransColourOfATilesetPictureIsTransparent) {
     Stage stage(40, 10);
@@ -165,13 +182,17 @@ TEST(TiledMap, GoesWithoutTheTilesOfAPictureThatDoesNotDecode) {
     Stage stage(30, 10);
     stage.java.package["good.png"] = png(10, 10, red);
     const std::string damaged = png(64, 64, blue);
-    const std::pair<std::string, std::string> pictures[] = {
-        {"cut.png", damaged.substr(0, damaged.size() - 20)},
-        {"text.png", "no picture at all"},
-        {"zeros.jpg", "\xFF\xD8" + std::string(64, '\0')},
+    const struct {
+        std::string name, file, said;
+    } pictures[] = {
+        {"cut.png", damaged.substr(0, damaged.size() - 20), "cannot be decoded: [a-zA-Z].*"},
+        {"text.png", "no picture at all", "cannot be decoded: [a-zA-Z].*"},
+        {"zeros.jpg", "\xFF\xD8" + std::string(64, '\0'), "cannot be decoded: [a-zA-Z].*"},
+        // Not in the package at all.
+        {"missing.png", "", "cannot be read;.*"},
     };
-    for (const auto& [name, file] : pictures) {
-        stage.java.package[name] = file;
+    for (const auto& [name, file, said] : pictures) {
+        if (!file.empty()) stage.java.package[name] = file;
         stage.java.package["a.tmx"] = tmx(3, 1, 10,
                                           R"(
             <tileset firstgid="1" tilewidth="10" tileheight="10"><image source="good.png"/>
@@ -185,8 +206,7 @@ TEST(TiledMap, GoesWithoutTheTilesOfAPictureThatDoesNotDecode) {
         const std::string log = logOf([&] { map = TiledMap::create("a.tmx"); });
         ASSERT_TRUE(map) << name;
         stage.add(map);
-        EXPECT_THAT(
-            log, testing::MatchesRegex(".*picture '" + name + "' cannot be decoded: [a-zA-Z].*"));
+        EXPECT_THAT(log, testing::MatchesRegex(".*picture '" + name + "' " + said));
         EXPECT_THAT(stage.colorAt(5, 5), IsColor(255, 0, 0)) << name;
         EXPECT_THAT(stage.colorAt(15, 5), IsColor(0, 0, 0)) << name;
         EXPECT_THAT(stage.colorAt(25, 5), IsColor(0, 0, 0)) << name;

@@ -99,6 +99,30 @@ Ref<Texture> makeTexture(const Image& page) {
     return texture;
 }
 
+/// For a tile that its frame would make larger than a page: a texture of its own. The sampler
+/// clamps to its edges, which frames it as well; where the device pads the sides to a power of
+/// two, a copied edge in the padding does.
+std::optional<LaidTile> layAlone(const TileCut& cut) {
+    const auto sideOf = [](int length) {
+        return length + (Texture::storedLength(length) > length ? frame : 0);
+    };
+    Image alone{sideOf(cut.width), sideOf(cut.height), {}};
+    alone.pixels.resize(std::size_t{4} * alone.width * alone.height);
+    for (int row = 0; row < alone.height; ++row) {
+        const int sourceY = cut.y + std::min(row, cut.height - 1);
+        std::uint8_t* const out = &alone.pixels[std::size_t{4} * row * alone.width];
+        std::memcpy(out,
+                    &cut.image->pixels[4 * (std::size_t{1} * sourceY * cut.image->width + cut.x)],
+                    std::size_t{4} * cut.width);
+        for (int column = cut.width; column < alone.width; ++column)
+            std::memcpy(out + std::size_t{4} * column, out + std::size_t{4} * (cut.width - 1), 4);
+    }
+    auto texture = makeTexture(alone);
+    if (!texture) return {};
+    return LaidTile{std::move(texture),
+                    {{}, {static_cast<float>(cut.width), static_cast<float>(cut.height)}}};
+}
+
 }  // namespace
 
 std::vector<std::optional<LaidTile>> layTiles(std::span<const TileCut> cuts) {
@@ -119,7 +143,11 @@ std::vector<std::optional<LaidTile>> layTiles(std::span<const TileCut> cuts) {
 
     std::vector<std::optional<LaidTile>> laid(cuts.size());
     for (std::size_t i = 0; i < cuts.size(); ++i) {
-        if (!slots[i] || !textures[slots[i]->page]) continue;
+        if (!slots[i]) {
+            laid[i] = layAlone(cuts[i]);
+            continue;
+        }
+        if (!textures[slots[i]->page]) continue;
         const auto [page, x, y] = *slots[i];
         laid[i] =
             LaidTile{textures[page],

@@ -28,7 +28,8 @@ struct LaidTile {
 /// Lays tiles side by side into as few textures as the device allows, each framed by a copy of its
 /// own outermost pixels. Sampling linearly right at a tile's edge then reads the tile's own colour,
 /// not its neighbour in the picture nor the blank margin around it, which would show as a seam
-/// wherever a tile edge falls between two frame pixels. Nothing for a tile larger than a texture.
+/// wherever a tile edge falls between two frame pixels. A tile too large to be framed in a page
+/// gets a texture of its own; nothing for one larger than the device's textures.
 std::vector<std::optional<LaidTile>> layTiles(std::span<const TileCut> cuts);
 
 }  // namespace engine
