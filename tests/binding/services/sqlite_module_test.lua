@@ -131,6 +131,23 @@ function Case.APointerOpensASecondHandleOnTheSameConnection()
     Expect.equal(second:isopen(), false)
     Expect.error("closed sqlite database", second.exec, second, "SELECT 1")
     Expect.error("not the address of an open sqlite database", sqlite3.open_ptr, address)
+
+    -- Collecting the first leaves the connection to the second, and its close then closes it.
+    local function borrowed()
+        local owner = sqlite3.open_memory()
+        owner:exec("CREATE TEMP TABLE t (x)")
+        return sqlite3.open_ptr(owner:get_ptr()), owner:get_ptr()
+    end
+    second, address = borrowed()
+    collectgarbage()
+    collectgarbage()
+    Expect.equal({ second:exec("INSERT INTO t VALUES (1)"), count(second) }, { sqlite3.OK, 1 })
+    second:close()
+    -- SQLite may give the closed connection's address to a new one, which did not hand it out.
+    local others = {}
+    for index = 1, 8 do others[index] = sqlite3.open_memory() end
+    Expect.error("not the address of an open sqlite database", sqlite3.open_ptr, address)
+    for _, other in ipairs(others) do other:close() end
 end
 
 function Case.OpenPtrRefusesAnyOtherValue()
