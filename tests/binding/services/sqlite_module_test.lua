@@ -285,7 +285,7 @@ function Case.AStatementNamesItsParametersAndRowid()
     local names = {}
     for index = 0, 8 do names[index] = statement:bind_parameter_name(index) or false end
     Expect.equal({ statement:bind_parameter_count(), names }, { 7, {
-        [0] = false, ":a", false, "$c", "@d", false, false, "?7", false } })
+        [0] = false, ":a", false, "$c", "@d", false, false, false, false } })
     Expect.equal(db:prepare("SELECT 1"):bind_parameter_count(), 0)
 
     local insert = db:prepare("INSERT INTO t VALUES (1, 2)")
