@@ -255,13 +255,17 @@ end
 function Case.ADatabaseNamesItsFilesAndItsErrors()
     local path = Test.scratchFolder() .. "named"
     local db = sqlite3.open(path)
+    -- The temporary database is there before it is first used.
+    Expect.equal({ db:db_filename("temp"), db:db_filename("TEMP") }, { "", "" })
     db:exec("ATTACH DATABASE ':memory:' AS other; CREATE TEMP TABLE t (x)")
     for _, case in ipairs({
-        { "main", path }, { "temp", "" }, { "other", "" }, { "nowhere", nil },
+        { "main", path }, { "temp", "" }, { "other", "" }, { "nowhere", nil }, { "", nil },
     }) do
         Expect.equal({ case[1], db:db_filename(case[1]) }, case)
     end
+    Expect.equal(select("#", db:db_filename("nowhere")), 1)
     Expect.equal(sqlite3.open_memory():db_filename("main"), "")
+    Expect.equal(sqlite3.open(""):db_filename("main"), "")
 
     Expect.equal(db:exec("SELECT * FROM nobody"), sqlite3.ERROR)
     Expect.equal({ db:error_code(), db:error_message() }, { db:errcode(), db:errmsg() })
