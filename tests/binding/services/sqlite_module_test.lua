@@ -186,8 +186,14 @@ function Case.ABackupThatCannotStartAnswersNil()
     busy:exec("CREATE TABLE u (x); INSERT INTO u VALUES (1), (2)")
     local reading = busy:prepare("SELECT * FROM u")
     reading:step()
+    -- Its last error was what a script's collation raised.
+    local failed = sqlite3.open_memory()
+    failed:create_collation("failing", function() error("failed") end)
+    Expect.equal(failed:exec("SELECT 'a' UNION SELECT 'b' ORDER BY 1 COLLATE failing"),
+        sqlite3.ERROR)
     for _, case in ipairs({
         { source, "main", source, "main", "source and destination must be distinct" },
+        { failed, "main", failed, "main", "source and destination must be distinct" },
         { sqlite3.open_ptr(source:get_ptr()), "main", source, "main",
             "source and destination must be distinct" },
         { sqlite3.open_memory(), "nowhere", source, "main", "unknown database nowhere" },
