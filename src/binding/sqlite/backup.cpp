@@ -125,6 +125,8 @@ int initBackup(lua_State* state) {
         Handle::openAt(state, 1, Handle::OfDatabase).connection;
     const std::shared_ptr<Connection>& source =
         Handle::openAt(state, 3, Handle::OfDatabase).connection;
+    // The reason for a refusal is the target's error, not what a script's callback failed with.
+    target->scriptFailure.clear();
     sqlite3_backup* const started =
         sqlite3_backup_init(target->database.get(), targetName, source->database.get(), sourceName);
     if (!started) {

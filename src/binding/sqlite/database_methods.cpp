@@ -178,11 +178,12 @@ int closeStatements(lua_State* state) {
     return 0;
 }
 
-/// "" for a database in memory, and nil for a name that is not attached (and for "temp" until it
-/// is first used).
+/// "" for a temporary database or one in memory, and nil for a name that is not attached. SQLite
+/// answers null for "temp" until it is first used, though the name is always there.
 int fileName(lua_State* state) {
     const char* const name = luaL_checkstring(state, 2);
-    pushCell(state, cellOf(sqlite3_db_filename(self(state), name)));
+    const char* const file = sqlite3_db_filename(self(state), name);
+    pushCell(state, file ? Cell(file) : sqlite3_stricmp(name, "temp") == 0 ? Cell("") : Cell());
     return 1;
 }
 

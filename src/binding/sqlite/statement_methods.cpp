@@ -94,10 +94,12 @@ int bindNames(lua_State* state) {
     return answer(state, result);
 }
 
-/// The name with its leading character, or nil for a `?` parameter and past the last one.
+/// The name with its leading character, or nil for a `?` parameter and past the last one. SQLite
+/// names a numbered one "?7", but it is bound by position, as the plain `?` is.
 int parameterName(lua_State* state) {
     const int parameter = intAt(state, 2);
-    pushCell(state, cellOf(sqlite3_bind_parameter_name(self(state), parameter)));
+    const char* const name = sqlite3_bind_parameter_name(self(state), parameter);
+    pushCell(state, name && *name != '?' ? Cell(name) : Cell());
     return 1;
 }
 

@@ -131,6 +131,23 @@ function Case.APointerOpensASecondHandleOnTheSameConnection()
     Expect.equal(second:isopen(), false)
     Expect.error("closed sqlite database", second.exec, second, "SELECT 1")
     Expect.error("not the address of an open sqlite database", sqlite3.open_ptr, address)
+
+    -- Collecting the first leaves the connection to the second, and its close then closes it.
+    local function borrowed()
+        local owner = sqlite3.open_memory()
+        owner:exec("CREATE TEMP TABLE t (x)")
+        return sqlite3.open_ptr(owner:get_ptr()), owner:get_ptr()
+    end
+    second, address = borrowed()
+    collectgarbage()
+    collectgarbage()
+    Expect.equal({ second:exec("INSERT INTO t VALUES (1)"), count(second) }, { sqlite3.OK, 1 })
+    second:close()
+    -- SQLite may give the closed connection's address to a new one, which did not hand it out.
+    local others = {}
+    for index = 1, 8 do others[index] = sqlite3.open_memory() end
+    Expect.error("not the address of an open sqlite database", sqlite3.open_ptr, address)
+    for _, other in ipairs(others) do other:close() end
 end
 
 function Case.OpenPtrRefusesAnyOtherValue()
@@ -169,8 +186,14 @@ function Case.ABackupThatCannotStartAnswersNil()
     busy:exec("CREATE TABLE u (x); INSERT INTO u VALUES (1), (2)")
     local reading = busy:prepare("SELECT * FROM u")
     reading:step()
+    -- Its last error was what a script's collation raised.
+    local failed = sqlite3.open_memory()
+    failed:create_collation("failing", function() error("failed") end)
+    Expect.equal(failed:exec("SELECT 'a' UNION SELECT 'b' ORDER BY 1 COLLATE failing"),
+        sqlite3.ERROR)
     for _, case in ipairs({
         { source, "main", source, "main", "source and destination must be distinct" },
+        { failed, "main", failed, "main", "source and destination must be distinct" },
         { sqlite3.open_ptr(source:get_ptr()), "main", source, "main",
             "source and destination must be distinct" },
         { sqlite3.open_memory(), "nowhere", source, "main", "unknown database nowhere" },
@@ -238,13 +261,17 @@ end
 function Case.ADatabaseNamesItsFilesAndItsErrors()
     local path = Test.scratchFolder() .. "named"
     local db = sqlite3.open(path)
+    -- The temporary database is there before it is first used.
+    Expect.equal({ db:db_filename("temp"), db:db_filename("TEMP") }, { "", "" })
     db:exec("ATTACH DATABASE ':memory:' AS other; CREATE TEMP TABLE t (x)")
     for _, case in ipairs({
-        { "main", path }, { "temp", "" }, { "other", "" }, { "nowhere", nil },
+        { "main", path }, { "temp", "" }, { "other", "" }, { "nowhere", nil }, { "", nil },
     }) do
         Expect.equal({ case[1], db:db_filename(case[1]) }, case)
     end
+    Expect.equal(select("#", db:db_filename("nowhere")), 1)
     Expect.equal(sqlite3.open_memory():db_filename("main"), "")
+    Expect.equal(sqlite3.open(""):db_filename("main"), "")
 
     Expect.equal(db:exec("SELECT * FROM nobody"), sqlite3.ERROR)
     Expect.equal({ db:error_code(), db:error_message() }, { db:errcode(), db:errmsg() })
@@ -268,7 +295,7 @@ function Case.AStatementNamesItsParametersAndRowid()
     local names = {}
     for index = 0, 8 do names[index] = statement:bind_parameter_name(index) or false end
     Expect.equal({ statement:bind_parameter_count(), names }, { 7, {
-        [0] = false, ":a", false, "$c", "@d", false, false, "?7", false } })
+        [0] = false, ":a", false, "$c", "@d", false, false, false, false } })
     Expect.equal(db:prepare("SELECT 1"):bind_parameter_count(), 0)
 
     local insert = db:prepare("INSERT INTO t VALUES (1, 2)")
