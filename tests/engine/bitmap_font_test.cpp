@@ -87,29 +87,41 @@ TEST_F(BitmapFontText, TakesEachGlyphFromItsOwnPageWhateverTheOrderOfTheLines) {
 TEST_F(BitmapFontText, GreyPagesWithoutAlphaDrawTheirGreyAsCoverageInTheLabelsColour) {
     stage.add(ColorLayer::create({0, 0, 255, 255}), {}, -1);
     // Grey 128 on the left half of the glyph, none on the right.
-    stage.java.package["font/grey.png"] = png({.channels = 1}, 20, 20, [](int x, int) {
-        return x < 10 ? ColorRGBA8{128, 128, 128, 255} : ColorRGBA8{0, 0, 0, 255};
-    });
-    const std::string glyph =
-        "\npage id=0 file=\"grey.png\"\nchar id=97 width=20 height=20 xadvance=20";
-    stage.java.package["font/grey.fnt"] =
-        "common lineHeight=20 alphaChnl=0 redChnl=0 greenChnl=0 blueChnl=0" + glyph;
-    stage.java.package["font/opaque.fnt"] = "common lineHeight=20" + glyph;
+    const auto halves = [](std::uint8_t right) {
+        return [right](int x, int) {
+            return x < 10 ? ColorRGBA8{128, 128, 128, 255} : ColorRGBA8{0, 0, 0, right};
+        };
+    };
+    stage.java.package["font/grey.png"] = png({.channels = 1}, 20, 20, halves(255));
+    stage.java.package["font/alpha.png"] = png(20, 20, halves(0));
+    // The channels: 0 to 2 hold the glyphs or their outlines, 3 is zero and 4 is one.
     const struct {
-        const char* font;
+        const char *channels, *picture;
         ColorRGB8 inked, blank;
-    } cases[] = {{"font/grey.fnt", {128, 0, 127}, {0, 0, 255}},
-                 {"font/opaque.fnt", {128, 0, 0}, {0, 0, 0}}};
-    for (const auto& [font, inked, blank] : cases) {
-        ASSERT_TRUE(label->initWithString("a", font)) << font;
+    } cases[] = {
+        {"alphaChnl=0 redChnl=0 greenChnl=0 blueChnl=0", "grey.png", {128, 0, 127}, {0, 0, 255}},
+        {"alphaChnl=0 redChnl=4 greenChnl=4 blueChnl=4", "grey.png", {128, 0, 127}, {0, 0, 255}},
+        {"alphaChnl=4 redChnl=0 greenChnl=0 blueChnl=0", "grey.png", {128, 0, 127}, {0, 0, 255}},
+        {"alphaChnl=4 redChnl=3 greenChnl=3 blueChnl=3", "grey.png", {128, 0, 0}, {0, 0, 0}},
+        {"", "grey.png", {128, 0, 0}, {0, 0, 0}},
+        {"alphaChnl=0 redChnl=0 greenChnl=0 blueChnl=0", "alpha.png", {128, 0, 0}, {0, 0, 255}}};
+    int count = 0;
+    for (const auto& [channels, picture, inked, blank] : cases) {
+        const std::string font = "font/" + std::to_string(++count) + ".fnt";
+        stage.java.package[font] = "common lineHeight=20 " + std::string(channels) +
+                                   "\npage id=0 file=\"" + picture +
+                                   "\"\nchar id=97 width=20 height=20 xadvance=20";
+        ASSERT_TRUE(label->initWithString("a", font)) << channels << ' ' << picture;
         label->setColor({255, 0, 0});
         for (const bool isReloaded : {false, true}) {
             if (isReloaded) {
                 stage.loseContext();
                 TextureCache::reloadAllTextures();
             }
-            EXPECT_THAT(stage.colorAt(45, 50), IsColor(inked.r, inked.g, inked.b)) << font;
-            EXPECT_THAT(stage.colorAt(55, 50), IsColor(blank.r, blank.g, blank.b)) << font;
+            EXPECT_THAT(stage.colorAt(45, 50), IsColor(inked.r, inked.g, inked.b))
+                << channels << ' ' << picture;
+            EXPECT_THAT(stage.colorAt(55, 50), IsColor(blank.r, blank.g, blank.b))
+                << channels << ' ' << picture;
         }
     }
 }

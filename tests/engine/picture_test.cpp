@@ -1,3 +1,4 @@
+#include <zlib.h>
 #include <array>
 #include <cstdio>
 
@@ -45,6 +46,45 @@ std::string jpeg(unsigned side, J_COLOR_SPACE given, J_COLOR_SPACE stored,
     return {file, file + size};
 }
 
+std::string bigEndian(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+            static_cast<char>(value >> 8), static_cast<char>(value)};
+}
+
+std::string pngChunk(const std::string& kind, const std::string& body) {
+    const std::string typed = kind + body;
+    const auto check = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size());
+    return bigEndian(static_cast<std::uint32_t>(body.size())) + typed +
+           bigEndian(static_cast<std::uint32_t>(check));
+}
+
+/// A PNG of 16 by 16 pixels as the file stores them: each row holds the samples of `pixels` over
+/// and over, packed at `bitDepth`, and `chunks` (a palette, transparency) come before the data.
+std::string storedPng(int bitDepth, int colorType, const std::vector<int>& pixels,
+                      const std::string& chunks = "") {
+    std::string rows;
+    for (int y = 0; y < 16; ++y) {
+        rows += '\0';  // No filter.
+        std::uint32_t bits = 0;
+        int count = 0;
+        for (std::size_t i = 0; i < pixels.size() * 4; ++i) {
+            bits = bits << bitDepth | static_cast<std::uint32_t>(pixels[i % pixels.size()]);
+            for (count += bitDepth; count >= 8; count -= 8) {
+                rows += static_cast<char>(bits >> (count - 8));
+            }
+        }
+    }
+    uLongf size = compressBound(rows.size());
+    std::string data(size, '\0');
+    compress(reinterpret_cast<Bytef*>(data.data()), &size,
+             reinterpret_cast<const Bytef*>(rows.data()), rows.size());
+    data.resize(size);
+    const std::string header = bigEndian(16) + bigEndian(16) + static_cast<char>(bitDepth) +
+                               static_cast<char>(colorType) + std::string(3, '\0');
+    return "\x89PNG\r\n\x1A\n" + pngChunk("IHDR", header) + chunks + pngChunk("IDAT", data) +
+           pngChunk("IEND", "");
+}
+
 /// Draws a picture of 16 by 16 pixels with its top-left corner at (42, 58), and answers the colour
 /// of its pixel (x, y), y down.
 struct PictureStage {
@@ -72,6 +112,45 @@ TEST(Pictures, KeepTheSamplesThatThePngStoresWhateverItsGamma) {
     for (const PngLayout& layout : layouts) {
         EXPECT_THAT(pictures.pixel(png(layout, 16, 16, grey), 5, 5), IsColor(100, 100, 100))
             << layout.bitDepth << " bits, gamma " << layout.gamma;
+    }
+}
+
+TEST(Pictures, PngsOfEveryLayoutDrawTheirColours) {
+    PictureStage pictures;
+    using namespace std::string_literals;
+    const std::string palette = pngChunk("PLTE", "\xFF\0\0\0\xFF\0\0\0\xFF"s);
+    // Four pixels a case, each as its samples, drawn over black.
+    const struct {
+        const char* name;
+        std::string file;
+        std::array<ColorRGB8, 4> colors;
+    } cases[] = {{"grey of 1 bit",
+                  storedPng(1, 0, {1, 0, 0, 1}),
+                  {{{255, 255, 255}, {0, 0, 0}, {0, 0, 0}, {255, 255, 255}}}},
+                 {"grey of 2 bits, 1 transparent",
+                  storedPng(2, 0, {3, 1, 2, 0}, pngChunk("tRNS", "\0\1"s)),
+                  {{{255, 255, 255}, {0, 0, 0}, {170, 170, 170}, {0, 0, 0}}}},
+                 {"grey of 4 bits",
+                  storedPng(4, 0, {15, 5, 10, 0}),
+                  {{{255, 255, 255}, {85, 85, 85}, {170, 170, 170}, {0, 0, 0}}}},
+                 {"palette of 2 bits",
+                  storedPng(2, 3, {2, 1, 0, 1}, palette),
+                  {{{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {0, 255, 0}}}},
+                 {"palette of 8 bits with alphas",
+                  storedPng(8, 3, {0, 1, 2, 0}, palette + pngChunk("tRNS", "\x80\0"s)),
+                  {{{128, 0, 0}, {0, 0, 0}, {0, 0, 255}, {128, 0, 0}}}},
+                 {"grey and alpha of 16 bits",
+                  storedPng(16, 4, {0xFFFF, 0xFFFF, 0xFFFF, 0, 0x8080, 0xFFFF, 0xFFFF, 0x8080}),
+                  {{{255, 255, 255}, {0, 0, 0}, {128, 128, 128}, {128, 128, 128}}}},
+                 {"RGB of 16 bits, green transparent",
+                  storedPng(16, 2, {0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF, 0, 0xFFFF, 0},
+                            pngChunk("tRNS", "\0\0\xFF\xFF\0\0"s)),
+                  {{{255, 0, 0}, {0, 0, 0}, {0, 0, 255}, {0, 0, 0}}}}};
+    for (const auto& [name, file, colors] : cases) {
+        for (int x = 0; x < 4; ++x) {
+            const auto [r, g, b] = colors[x];
+            EXPECT_THAT(pictures.pixel(file, x, 3), IsColor(r, g, b)) << name << ", pixel " << x;
+        }
     }
 }
 

@@ -78,8 +78,11 @@ void BitmapFont::readLine(std::string_view text, const std::string& path, PagesB
     const Line line{text};
     if (line.is("common")) {
         lineHeight = line.length("lineHeight");
-        isGreyCoverage = line.carriesGlyphs("redChnl") && line.carriesGlyphs("greenChnl") &&
-                         line.carriesGlyphs("blueChnl");
+        // A page saved without alpha keeps in its grey either the colour channels or, as an 8-bit
+        // page does, the alpha channel.
+        isGreyCoverage = line.carriesGlyphs("alphaChnl") ||
+                         (line.carriesGlyphs("redChnl") && line.carriesGlyphs("greenChnl") &&
+                          line.carriesGlyphs("blueChnl"));
     } else if (line.is("page") && !line.field("file").empty()) {
         pagesById.emplace(line.integer("id"), FileUtils::pathBeside(path, line.field("file")));
     } else if (line.is("char")) {
