@@ -298,6 +298,34 @@ function Case.CallbacksMayPullTheirDatabaseAway()
     Expect.equal(db:exec("INSERT INTO n VALUES (1, 1); INSERT INTO n VALUES (2, 2)"),
         sqlite3.INTERRUPT)
     Expect.equal({ inserted, db:isopen() }, { 1, false })
+
+    -- Resetting a statement that has not run to its end commits what it wrote, and the commit
+    -- hook that this calls may close the database or step the statement again. Either waits, in
+    -- a reset from the top as in one from inside another database's callback.
+    for _, case in ipairs({
+        { function(held) held:close() end, false },
+        { function(_, statement) statement:step() end, true, "statement is running" },
+    }) do
+        for _, nested in ipairs({ false, true }) do
+            local held, halfDone, failure = numbers(), nil, nil
+            held:commit_hook(function()
+                failure = select(2, pcall(case[1], held, halfDone))
+            end)
+            halfDone = held:prepare("INSERT INTO n VALUES ('c', 1), ('d', 2) RETURNING v")
+            Expect.equal(halfDone:step(), sqlite3.ROW)
+            local function reset() return halfDone:reset() end
+            if nested then
+                local outer = sqlite3.open_memory()
+                outer:create_function("resets", 0, function(context)
+                    context:result(halfDone:reset())
+                end)
+                reset = function() return firstRow(outer, "SELECT resets()")[1] end
+            end
+            Expect.equal({ reset(), held:isopen(), failure and failure:match(case[3] or ".*") },
+                { sqlite3.OK, case[2], case[3] })
+            collectgarbage()
+        end
+    end
 end
 
 function Case.CallbacksAreLetGoWhenReplacedOrClosed()
