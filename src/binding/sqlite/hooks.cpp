@@ -125,7 +125,9 @@ int trace(lua_State* state) {
 
 int progressHandler(lua_State* state) {
     Handle::openSelf(state, Handle::OfDatabase);
-    const int steps = engine::saturate<int>(luaL_checknumber(state, 2));
+    // With no count, as with no function, it only removes the handler.
+    const int steps =
+        lua_isnoneornil(state, 2) ? 0 : engine::saturate<int>(luaL_checknumber(state, 2));
     lua_settop(state, 4);
     Hook taken;
     if (lua_isfunction(state, 3)) taken = {{state, 3}, {state, 4}};

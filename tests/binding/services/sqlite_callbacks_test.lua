@@ -176,7 +176,13 @@ function Case.HandlersMayStopOrRetry()
     Expect.equal(counted, 3)
     db:progress_handler(1, function() return false end)
     Expect.equal(db:exec("SELECT * FROM n"), sqlite3.OK)
-    db:progress_handler(1, nil)
+    -- Nil as the function, or no argument at all, removes it.
+    for _, remove in ipairs({ function() db:progress_handler(1, nil) end,
+        function() db:progress_handler() end }) do
+        db:progress_handler(1, function() return true end)
+        remove()
+        Expect.equal(db:exec("SELECT * FROM n"), sqlite3.OK)
+    end
     db:create_function("stop", 0, function() db:interrupt() end)
     Expect.equal({ db:exec("SELECT stop() FROM n"), db:errmsg() },
         { sqlite3.INTERRUPT, "interrupted" })
