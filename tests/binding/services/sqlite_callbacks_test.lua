@@ -145,6 +145,32 @@ function Case.HooksSeeEachChange()
         { "rollback", "r" },
     })
 
+    -- The text traced is the statement's with its bound values, and a trigger's is a comment.
+    db:exec("CREATE TRIGGER doubled AFTER INSERT ON t WHEN new.x = 7 BEGIN SELECT 1; END")
+    local bound = db:prepare("INSERT INTO t VALUES (?)")
+    bound:bind(1, 7)
+    calls = {}
+    bound:step()
+    bound:finalize()
+    db:exec("DROP TRIGGER doubled; DELETE FROM t WHERE x = 7")
+    Expect.equal({ calls[1], calls[2], calls[3], calls[4] }, {
+        { "trace", "t", "INSERT INTO t VALUES (7)" },
+        { "update", "u", INSERT, "main", "t", 2 },
+        { "trace", "t", "-- TRIGGER doubled" },
+        { "trace", "t", "-- SELECT 1" },
+    })
+    -- One run from inside another is marked as a comment.
+    db:create_function("nested", 0, function(c)
+        local statement = db:prepare("SELECT ?")
+        statement:bind(1, "two")
+        statement:step()
+        c:result(statement:get_value(0))
+        statement:finalize()
+    end)
+    calls = {}
+    db:exec("SELECT nested()")
+    Expect.equal(calls, { { "trace", "t", "SELECT nested()" }, { "trace", "t", "-- SELECT ?" } })
+
     -- A true answer turns the commit into a rollback.
     db:commit_hook(function() return "no" end)
     Expect.equal(db:exec("INSERT INTO t VALUES (3)"), sqlite3.CONSTRAINT)
