@@ -5,8 +5,8 @@
 
 #include "binding/sqlite/functions.h"
 #include "binding/sqlite/handle.h"
-#include "binding/sqlite/pointers.h"
 #include "binding/sqlite/hooks.h"
+#include "binding/sqlite/pointers.h"
 #include "binding/sqlite/running.h"
 #include "binding/sqlite/statement_methods.h"
 #include "engine/core/numbers.h"
