@@ -51,6 +51,11 @@ function Case.FunctionsAnswerThroughTheirContext()
 
     db:create_function("one", 1, function(c, x) c:result(x * 2) end)
     Expect.equal(firstRow(db, "SELECT one(21)"), { 42 })
+    local doubled = {}
+    for v in db:urows("SELECT one(3) UNION ALL SELECT one(x) FROM (SELECT 4 x)") do
+        doubled[#doubled + 1] = v
+    end
+    Expect.equal(doubled, { 6, 8 })
     Expect.equal({ db:prepare("SELECT one(1, 2)") }, { nil, sqlite3.ERROR })
     Expect.equal(db:errmsg(), "wrong number of arguments to function one()")
     Expect.error("function expected", db.create_function, db, "g", 0, "not a function")
