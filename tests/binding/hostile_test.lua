@@ -452,11 +452,16 @@ function Case.NoSqliteCallCrashesOrHangs()
     for key in pairs(debug.getregistry()) do
         if type(key) == "userdata" and #pointers < 4 then pointers[#pointers + 1] = key end
     end
+    -- The context that SQL functions get, kept past its call too.
+    local contexts = {}
+    databases[1]:create_function("keep", 0, function(context) contexts[1] = context end)
+    databases[1]:exec("select keep()")
     local methodTables = {
         module = sqlite3,
         database = getmetatable(databases[1]).__index,
         statement = getmetatable(statements[1]).__index,
         backup = getmetatable(backups[1]).__index,
+        context = getmetatable(contexts[1]).__index,
     }
     local functions, nesting = {}, 0
     for kind, methods in pairs(methodTables) do
@@ -477,7 +482,17 @@ function Case.NoSqliteCallCrashesOrHangs()
     local made, answered = 0, {}
     local call
     -- Callbacks of exec and of the row iterators make calls too, which may close what runs them.
-    local function inner()
+    -- Those of SQL functions answer through their context too, with any value.
+    local function inner(first)
+        if getmetatable(first) == getmetatable(contexts[1]) then
+            if #contexts < 4 then contexts[#contexts + 1] = first end
+            if chance(0.5) then
+                local name = pick({ "result", "result_null", "result_number", "result_int",
+                    "result_text", "result_blob", "result_error", "aggregate_count",
+                    "get_aggregate_data", "set_aggregate_data", "user_data" })
+                pcall(first[name], first, sqlArgument(databases, statements, backups, pointers))
+            end
+        end
         if nesting < 2 and chance(0.3) then
             nesting = nesting + 1
             call()
@@ -500,7 +515,8 @@ function Case.NoSqliteCallCrashesOrHangs()
         local target = pick(functions)
         local subject = target.kind == "database" and pick(databases)
             or target.kind == "statement" and pick(statements)
-            or target.kind == "backup" and pick(backups) or nil
+            or target.kind == "backup" and pick(backups)
+            or target.kind == "context" and pick(contexts) or nil
         if chance(0.1) then subject = sqlArgument(databases, statements, backups, pointers) end
         local list = {}
         for index = 1, random(4) - 1 do

@@ -1,5 +1,8 @@
 #include "binding/sqlite/hooks.h"
 
+#include <memory>
+#include <string_view>
+
 #include "binding/sqlite/running.h"
 #include "engine/core/numbers.h"
 
@@ -57,11 +60,20 @@ void onUpdate(void* hooks, int action, const char* database, const char* table, 
     });
 }
 
-int onTrace(unsigned /*event*/, void* hooks, void* statement, void* /*text*/) {
+/// A statement traces with its bound values in place. SQLite gives a comment instead for the
+/// program of a trigger, and for a statement that runs inside another one ("-- " and its text).
+int onTrace(unsigned /*event*/, void* hooks, void* statement, void* text) {
+    auto* const prepared = static_cast<sqlite3_stmt*>(statement);
+    const std::string_view given = text ? static_cast<const char*>(text) : "";
+    const bool isComment = given.starts_with("--");
+    const std::unique_ptr<char, void (*)(void*)> expanded(
+        isComment ? nullptr : sqlite3_expanded_sql(prepared), sqlite3_free);
+    const char* const traced = isComment  ? given.data()
+                               : expanded ? expanded.get()
+                                          : sqlite3_sql(prepared);
     ScriptEdge edge;
-    const char* const sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
     callHook(edge, static_cast<Hooks*>(hooks)->trace, "trace", 1,
-             [sql](lua_State* state) { lua_pushstring(state, sql); });
+             [traced](lua_State* state) { lua_pushstring(state, traced); });
     return 0;
 }
 
@@ -125,7 +137,9 @@ int trace(lua_State* state) {
 
 int progressHandler(lua_State* state) {
     Handle::openSelf(state, Handle::OfDatabase);
-    const int steps = engine::saturate<int>(luaL_checknumber(state, 2));
+    // With no count, as with no function, it only removes the handler.
+    const int steps =
+        lua_isnoneornil(state, 2) ? 0 : engine::saturate<int>(luaL_checknumber(state, 2));
     lua_settop(state, 4);
     Hook taken;
     if (lua_isfunction(state, 3)) taken = {{state, 3}, {state, 4}};

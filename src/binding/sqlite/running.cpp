@@ -106,10 +106,10 @@ void reportError(const char* operation, const std::string& message) {
 
 namespace {
 
-/// The running script, when a callback may run on it now.
+/// The running script, when a callback may run on it now. Its stack grows only inside the
+/// protected call, since growing may fail for want of memory.
 lua_State* scriptWithRoom() {
-    if (!runningScript || edgeDepth >= deepestEdge) return nullptr;
-    return lua_checkstack(runningScript, LUA_MINSTACK) ? runningScript : nullptr;
+    return runningScript && edgeDepth < deepestEdge ? runningScript : nullptr;
 }
 
 }  // namespace

@@ -95,7 +95,10 @@ public:
     template <class Step>
     bool run(const Step& step) {
         if (!state) return false;
-        return succeeded(binding::runProtected(state, step));
+        return succeeded(binding::runProtected(state, [&step](lua_State* inner) {
+            luaL_checkstack(inner, LUA_MINSTACK, "no room for an sqlite callback");
+            step(inner);
+        }));
     }
 
     std::string failure;

@@ -148,6 +148,14 @@ int step(lua_State* state) {
     return answer(state, running.finish(sqlite3_step(handle.statement)));
 }
 
+/// Resetting a statement that has not run to its end commits or rolls back what it wrote, and so
+/// runs the hooks as stepping does.
+int reset(lua_State* state) {
+    Handle& handle = idleSelf(state);
+    const Running running(state, handle.connection, handle.statement);
+    return answer(state, sqlite3_reset(handle.statement));
+}
+
 // Loops.
 
 /// After the last row, or an error, the statement is ready to run again.
@@ -203,8 +211,7 @@ constexpr luaL_Reg methods[] = {
      [](lua_State* state) { return answer(state, sqlite3_bind_parameter_count(self(state))); }},
     {"bind_parameter_name", parameterName},
     {"step", step},
-    {"reset",
-     [](lua_State* state) { return answer(state, sqlite3_reset(idleSelf(state).statement)); }},
+    {"reset", reset},
     {"columns", [](lua_State* state) { return answer(state, sqlite3_column_count(self(state))); }},
     {"get_value", getOne<valueOf>},
     {"get_values", getAll<valueOf, Shape::List>},

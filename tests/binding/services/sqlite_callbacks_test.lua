@@ -51,6 +51,11 @@ function Case.FunctionsAnswerThroughTheirContext()
 
     db:create_function("one", 1, function(c, x) c:result(x * 2) end)
     Expect.equal(firstRow(db, "SELECT one(21)"), { 42 })
+    local doubled = {}
+    for v in db:urows("SELECT one(3) UNION ALL SELECT one(x) FROM (SELECT 4 x)") do
+        doubled[#doubled + 1] = v
+    end
+    Expect.equal(doubled, { 6, 8 })
     Expect.equal({ db:prepare("SELECT one(1, 2)") }, { nil, sqlite3.ERROR })
     Expect.equal(db:errmsg(), "wrong number of arguments to function one()")
     Expect.error("function expected", db.create_function, db, "g", 0, "not a function")
@@ -145,6 +150,32 @@ function Case.HooksSeeEachChange()
         { "rollback", "r" },
     })
 
+    -- The text traced is the statement's with its bound values, and a trigger's is a comment.
+    db:exec("CREATE TRIGGER doubled AFTER INSERT ON t WHEN new.x = 7 BEGIN SELECT 1; END")
+    local bound = db:prepare("INSERT INTO t VALUES (?)")
+    bound:bind(1, 7)
+    calls = {}
+    bound:step()
+    bound:finalize()
+    db:exec("DROP TRIGGER doubled; DELETE FROM t WHERE x = 7")
+    Expect.equal({ calls[1], calls[2], calls[3], calls[4] }, {
+        { "trace", "t", "INSERT INTO t VALUES (7)" },
+        { "update", "u", INSERT, "main", "t", 2 },
+        { "trace", "t", "-- TRIGGER doubled" },
+        { "trace", "t", "-- SELECT 1" },
+    })
+    -- One run from inside another is marked as a comment.
+    db:create_function("nested", 0, function(c)
+        local statement = db:prepare("SELECT ?")
+        statement:bind(1, "two")
+        statement:step()
+        c:result(statement:get_value(0))
+        statement:finalize()
+    end)
+    calls = {}
+    db:exec("SELECT nested()")
+    Expect.equal(calls, { { "trace", "t", "SELECT nested()" }, { "trace", "t", "-- SELECT ?" } })
+
     -- A true answer turns the commit into a rollback.
     db:commit_hook(function() return "no" end)
     Expect.equal(db:exec("INSERT INTO t VALUES (3)"), sqlite3.CONSTRAINT)
@@ -176,7 +207,13 @@ function Case.HandlersMayStopOrRetry()
     Expect.equal(counted, 3)
     db:progress_handler(1, function() return false end)
     Expect.equal(db:exec("SELECT * FROM n"), sqlite3.OK)
-    db:progress_handler(1, nil)
+    -- Nil as the function, or no argument at all, removes it.
+    for _, remove in ipairs({ function() db:progress_handler(1, nil) end,
+        function() db:progress_handler() end }) do
+        db:progress_handler(1, function() return true end)
+        remove()
+        Expect.equal(db:exec("SELECT * FROM n"), sqlite3.OK)
+    end
     db:create_function("stop", 0, function() db:interrupt() end)
     Expect.equal({ db:exec("SELECT stop() FROM n"), db:errmsg() },
         { sqlite3.INTERRUPT, "interrupted" })
@@ -298,6 +335,34 @@ function Case.CallbacksMayPullTheirDatabaseAway()
     Expect.equal(db:exec("INSERT INTO n VALUES (1, 1); INSERT INTO n VALUES (2, 2)"),
         sqlite3.INTERRUPT)
     Expect.equal({ inserted, db:isopen() }, { 1, false })
+
+    -- Resetting a statement that has not run to its end commits what it wrote, and the commit
+    -- hook that this calls may close the database or step the statement again. Either waits, in
+    -- a reset from the top as in one from inside another database's callback.
+    for _, case in ipairs({
+        { function(held) held:close() end, false },
+        { function(_, statement) statement:step() end, true, "statement is running" },
+    }) do
+        for _, nested in ipairs({ false, true }) do
+            local held, halfDone, failure = numbers(), nil, nil
+            held:commit_hook(function()
+                failure = select(2, pcall(case[1], held, halfDone))
+            end)
+            halfDone = held:prepare("INSERT INTO n VALUES ('c', 1), ('d', 2) RETURNING v")
+            Expect.equal(halfDone:step(), sqlite3.ROW)
+            local function reset() return halfDone:reset() end
+            if nested then
+                local outer = sqlite3.open_memory()
+                outer:create_function("resets", 0, function(context)
+                    context:result(halfDone:reset())
+                end)
+                reset = function() return firstRow(outer, "SELECT resets()")[1] end
+            end
+            Expect.equal({ reset(), held:isopen(), failure and failure:match(case[3] or ".*") },
+                { sqlite3.OK, case[2], case[3] })
+            collectgarbage()
+        end
+    end
 end
 
 function Case.CallbacksAreLetGoWhenReplacedOrClosed()
