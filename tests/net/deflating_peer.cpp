@@ -24,7 +24,7 @@ constexpr int waitMs = 10'000;
 std::string deflated(const std::string& text) {
     z_stream stream{};
     deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    std::string out(text.size() + 64, '\0');
+    std::string out(deflateBound(&stream, static_cast<uLong>(text.size())) + 64, '\0');
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
     stream.avail_in = static_cast<uInt>(text.size());
     stream.next_out = reinterpret_cast<Bytef*>(out.data());
@@ -35,20 +35,34 @@ std::string deflated(const std::string& text) {
     return out;
 }
 
-std::string inflated(std::string data) {
-    data.append(flushTail.begin(), flushTail.end());
+/// The client may refer back into its earlier messages, so one stream inflates them all.
+class Inflater {
+public:
+    Inflater() { inflateInit2(&stream, -MAX_WBITS); }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+    ~Inflater() { inflateEnd(&stream); }
+
+    std::string operator()(std::string data) {
+        data.append(flushTail.begin(), flushTail.end());
+        stream.next_in = reinterpret_cast<Bytef*>(data.data());
+        stream.avail_in = static_cast<uInt>(data.size());
+        std::string out;
+        int status = Z_OK;
+        while (status == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0)) {
+            const std::size_t done = out.size() - (out.empty() ? 0 : stream.avail_out);
+            out.resize(done + (1 << 16));
+            stream.next_out = reinterpret_cast<Bytef*>(out.data() + done);
+            stream.avail_out = static_cast<uInt>(out.size() - done);
+            status = inflate(&stream, Z_SYNC_FLUSH);
+        }
+        out.resize(out.size() - stream.avail_out);
+        return out;
+    }
+
+private:
     z_stream stream{};
-    inflateInit2(&stream, -MAX_WBITS);
-    std::string out(1 << 16, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(data.data());
-    stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    inflate(&stream, Z_SYNC_FLUSH);
-    out.resize(stream.total_out);
-    inflateEnd(&stream);
-    return out;
-}
+};
 
 std::string acceptKey(const std::string& key) {
     const std::string text = key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
@@ -91,41 +105,61 @@ void writeAll(int wire, const std::string& bytes) {
 void sendText(int wire, const std::string& text, bool compress) {
     const std::string payload = compress ? deflated(text) : text;
     std::string frame{static_cast<char>(compress ? 0xc1 : 0x81)};
-    if (payload.size() < 126) {
-        frame += static_cast<char>(payload.size());
-    } else {
+    const std::size_t size = payload.size();
+    if (size < 126) {
+        frame += static_cast<char>(size);
+    } else if (size < (1 << 16)) {
         frame += static_cast<char>(126);
-        frame += static_cast<char>(payload.size() >> 8);
-        frame += static_cast<char>(payload.size() & 0xff);
+        for (int shift = 8; shift >= 0; shift -= 8) frame += static_cast<char>(size >> shift);
+    } else {
+        frame += static_cast<char>(127);
+        for (int shift = 56; shift >= 0; shift -= 8) frame += static_cast<char>(size >> shift);
     }
     writeAll(wire, frame + payload);
 }
 
 struct Frame {
     int opcode = 0;
+    bool isFinal = false;
     bool isCompressed = false;
     std::string payload;
 };
 
+constexpr int continuationOpcode = 0;
 constexpr int closeOpcode = 8;
 
-/// A masked frame of the client's of less than 64 KiB, or none.
+/// A masked frame of the client's, or none.
 bool readFrame(int wire, std::string& pending, Frame& frame) {
     if (!readAtLeast(wire, pending, 2)) return false;
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(pending[at]); };
     std::size_t size = byte(1) & 0x7f;
     std::size_t head = 2;
-    if (size == 126) {
-        if (!readAtLeast(wire, pending, 4)) return false;
-        size = std::size_t{byte(2)} << 8 | byte(3);
-        head = 4;
+    if (size >= 126) {
+        const std::size_t bytes = size == 126 ? 2 : 8;
+        if (!readAtLeast(wire, pending, 2 + bytes)) return false;
+        size = 0;
+        for (std::size_t at = 2; at < 2 + bytes; ++at) size = size << 8 | byte(at);
+        head += bytes;
     }
     if (!readAtLeast(wire, pending, head + 4 + size)) return false;
     frame.opcode = byte(0) & 0x0f;
+    frame.isFinal = (byte(0) & 0x80) != 0;
     frame.isCompressed = (byte(0) & 0x40) != 0;
     frame.payload = pending.substr(head + 4, size);
     for (std::size_t i = 0; i < size; ++i) frame.payload[i] ^= pending[head + i % 4];
     pending.erase(0, head + 4 + size);
+    return true;
+}
+
+/// A whole message of the client's, of one frame or of several; false at its close or end.
+bool readMessage(int wire, std::string& pending, Frame& message) {
+    if (!readFrame(wire, pending, message) || message.opcode == closeOpcode) return false;
+    Frame more;
+    while (!message.isFinal) {
+        if (!readFrame(wire, pending, more) || more.opcode != continuationOpcode) return false;
+        message.payload += more.payload;
+        message.isFinal = more.isFinal;
+    }
     return true;
 }
 
@@ -173,13 +207,13 @@ void DeflatingPeer::serve() {
                  (compress ? "Sec-WebSocket-Extensions: permessage-deflate\r\n" : "") + "\r\n");
 
     sendText(wire, "1::", compress);
-    Frame frame;
-    if (readFrame(wire, pending, frame) && frame.opcode != closeOpcode) {
-        seen.cameCompressed = frame.isCompressed;
-        seen.received = frame.isCompressed ? inflated(frame.payload) : frame.payload;
-        sendText(wire, seen.received, compress);
-    }
-    while (frame.opcode != closeOpcode && readFrame(wire, pending, frame)) {
+    Frame message;
+    Inflater inflated;
+    while (readMessage(wire, pending, message)) {
+        seen.cameCompressed =
+            (seen.received.empty() || seen.cameCompressed) && message.isCompressed;
+        seen.received.push_back(message.isCompressed ? inflated(message.payload) : message.payload);
+        sendText(wire, seen.received.back(), compress);
     }
     writeAll(wire, std::string{'\x88', '\0'});
     close(wire);

@@ -2,19 +2,19 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace support {
 
 /// A websocket server on a free loopback port that takes up permessage-deflate whenever it is
 /// offered, as newer socket.io servers do, and otherwise speaks plainly. It serves one connection:
-/// it sends the socket.io connect frame, then echoes the first message it gets, and then waits for
-/// the client to close.
+/// it sends the socket.io connect frame, then echoes every message it gets until the client closes.
 class DeflatingPeer {
 public:
     struct Seen {
         bool wasOffered = false;
-        bool cameCompressed = false;  ///< The client's message.
-        std::string received;
+        bool cameCompressed = false;  ///< Every message of the client's.
+        std::vector<std::string> received;
     };
 
     DeflatingPeer();

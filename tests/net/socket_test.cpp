@@ -112,13 +112,26 @@ TEST_P(Socket, AServerThatTakesUpCompressionIsSpokenToCompressed) {
     support::DeflatingPeer peer;
     aimAt(site.http + "/handshake?abc:60:60:websocket", peer.port);
     connect();
-    EXPECT_EQ(client.sendData("3:::hello"), 0);
+    // Hard to compress, so that it spans several of the library's pieces either way.
+    std::minstd_rand random(7);
+    std::string large = "3:::";
+    while (large.size() < 300'000) large += static_cast<char>('!' + random() % 90);
+    for (const std::string& text : {std::string("3:::hello"), large, std::string("3:::after")}) {
+        EXPECT_EQ(client.sendData(text), 0);
+    }
     EXPECT_EQ(next(), "3 hello");
+    const std::string echoed = next();
+    EXPECT_EQ(echoed.size(), large.size() - 2);
+    EXPECT_TRUE(echoed == "3 " + large.substr(4)) << "the large message came back changed";
+    EXPECT_EQ(next(), "3 after");
     client.close();
     const auto& seen = peer.seenOnceDone();
     EXPECT_TRUE(seen.wasOffered);
     EXPECT_TRUE(seen.cameCompressed);
-    EXPECT_EQ(seen.received, "3:::hello");
+    ASSERT_EQ(seen.received.size(), 3u);
+    EXPECT_EQ(seen.received[0], "3:::hello");
+    EXPECT_TRUE(seen.received[1] == large) << "the large message arrived changed";
+    EXPECT_EQ(seen.received[2], "3:::after");
 }
 
 TEST_P(Socket, ALargeMessageArrivesWholeAndAHugeOneEndsTheConnection) {

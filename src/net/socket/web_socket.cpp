@@ -124,7 +124,9 @@ bool WebSocket::handle(lws* connection, lws_callback_reasons reason, std::string
         case LWS_CALLBACK_CLIENT_WRITEABLE: return writeNext(connection);
         case LWS_CALLBACK_WSI_DESTROY:
             // The one call that every way of ending shares.
-            if (connection == m_connection) reportEnd();
+            if (connection != m_connection) return true;
+            m_writing = {};
+            reportEnd();
             return true;
         default: return true;
     }
@@ -149,15 +151,15 @@ bool WebSocket::writeNext(lws* connection) {
     if (m_outbox.empty()) {
         return m_state != State::Closing || endWith(connection, LWS_CLOSE_STATUS_GOINGAWAY);
     }
-    Bytes frame = std::move(m_outbox.front());
+    m_writing = std::move(m_outbox.front());
     m_outbox.pop_front();
     lock.unlock();
 
     m_made_progress = true;
     lws_callback_on_writable(connection);
     // The library keeps what the socket does not take, and calls again when that has gone out.
-    const std::size_t size = frame.size() - LWS_PRE;
-    return lws_write(connection, frame.data() + LWS_PRE, size, LWS_WRITE_TEXT) >= 0;
+    const std::size_t size = m_writing.size() - LWS_PRE;
+    return lws_write(connection, m_writing.data() + LWS_PRE, size, LWS_WRITE_TEXT) >= 0;
 }
 
 bool WebSocket::hasOutput() {

@@ -71,6 +71,10 @@ private:
 
     std::mutex m_outbox_mutex;
     std::deque<Bytes> m_outbox;  ///< Each with room in front for the library's header.
+    /// The frame written last. A compressing extension goes on reading it after the write has
+    /// returned, until it has sent the whole frame, and only then does the library ask for the
+    /// next.
+    Bytes m_writing;
 
     /// Last, because destroying it calls back.
     CHandle<lws_context, lws_context_destroy> m_context;

@@ -22,9 +22,19 @@ QXBaseEventDispatcher* QXBaseEventDispatcher::getNewOne() {
     return engine::autoreleased<QXBaseEventDispatcher>();
 }
 
+namespace {
+
+QXBaseEventDispatcher* sharedDispatcher = nullptr;
+
+}  // namespace
+
 QXBaseEventDispatcher* QXBaseEventDispatcher::instance() {
-    static auto* const pInstance = new QXBaseEventDispatcher;
-    return pInstance;
+    if (!sharedDispatcher) sharedDispatcher = new QXBaseEventDispatcher;
+    return sharedDispatcher;
+}
+
+QXBaseEventDispatcher* QXBaseEventDispatcher::instanceIfMade() {
+    return sharedDispatcher;
 }
 
 bool QXBaseEventDispatcher::isDelegateTargetDead() const {

@@ -37,6 +37,8 @@ public:
     /// The one dispatcher that the whole application shares.
     static QXBaseEventDispatcher* instance();
     static QXBaseEventDispatcher* eventContextDispatcher() { return instance(); }
+    /// The shared one, or null while nothing has asked for it.
+    static QXBaseEventDispatcher* instanceIfMade();
 
     engine::Object* getOwner() const { return owner; }
     /// Another object counts as living while `QXObjectEventDispathcerCenter` has a dispatcher for

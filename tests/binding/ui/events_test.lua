@@ -131,3 +131,15 @@ function Case.AnEventsBareTargetCastsBackWhileItsObjectLives()
     forged.pTargert = io.stdout
     Expect.equal(tolua.cast(forged.pTargert, "Object"), nil)
 end
+
+function Case.TheSharedDispatchersBareAddressCastsBackThoughNoScriptHoldsIt()
+    local address
+    QXBaseEventDispatcher:eventContextDispatcher():addEventListenerScript(TYPE, 0, function(event)
+        address = event.pTargert
+    end, 0)
+    send(QXBaseEventDispatcher:eventContextDispatcher())
+    collectgarbage()
+    local shared = tolua.cast(address, "QXBaseEventDispatcher")
+    assert(shared, "the shared dispatcher was not found at its address")
+    assert(rawequal(shared, QXBaseEventDispatcher:eventContextDispatcher()))
+end
