@@ -2,6 +2,7 @@
 
 #include "clip_stage.h"
 #include "engine/core/release_pool.h"
+#include "engine/scene/scheduler.h"
 #include "support/allocations.h"
 
 using namespace support;
@@ -189,6 +190,22 @@ TEST_F(Playback, LoadingTheLibrariesAgainHoldsTheClipsThatPlayUntilTheyStartAgai
     later->removeFromParent(true);
     later = nullptr;
     runFrames();
+}
+
+TEST_F(Playback, EachLoadOfTheLibrariesPutsTheDriverAheadOfEveryOtherUpdate) {
+    struct Watcher : engine::Object {
+        void update(float /*elapsed*/) override { seen.push_back(clip->getCurrentFrameIndex()); }
+        QXMovieClip* clip = nullptr;
+        std::vector<int> seen;
+    };
+    const auto watcher = engine::make<Watcher>();
+    engine::Scheduler::instance().scheduleUpdate(watcher, INT_MIN + 2);
+    LoadInfoLib::loadInfoLib("none", "textures.plist", "none");
+    watcher->clip = show("slide");
+    const std::vector<int> frames = watch(watcher->clip, 4);
+    engine::Scheduler::instance().unscheduleUpdate(watcher);
+    EXPECT_THAT(frames, ElementsAre(0, 1, 1, 2));
+    EXPECT_EQ(watcher->seen, frames);
 }
 
 TEST_F(Playback, AllocatesNothingOnceItsElementsAreCachedAndLeavesNothingBehind) {

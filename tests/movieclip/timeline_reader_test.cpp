@@ -273,6 +273,21 @@ TEST(Timeline, SomethingUnpairedInAPropertyListHidesNoNumberedEntryAfterIt) {
     }
 }
 
+TEST(Timeline, ANumberedEntryIsWhatTheFirstLookupOfItsKeyFinds) {
+    const Fields twice = with(
+        symbol(9, {}), {{"layerCount", 1},
+                        {"layerDict", {{"0", "text"}, {"0", layer(1, {})}, {"0", layer(2, {})}}}});
+    // JSON takes the first member of the name, which is no dictionary; a property list passes
+    // over the key whose value is no dictionary.
+    for (const auto& [encoding, frameCount] : {std::pair{Json, 0}, std::pair{Xml, 1}}) {
+        Library library;
+        ASSERT_TRUE(library.read(encoding, timeline({{"s", twice}})));
+        const auto& layers = library.lib.getOneSymbolInfo("s")->layers;
+        ASSERT_EQ(layers.size(), 1u) << encoding;
+        EXPECT_EQ(layers[0]->frameCount, frameCount) << encoding;
+    }
+}
+
 TEST(Timeline, WhatIsNoDictionaryIsEmptyInJsonAndSkippedInAPropertyList) {
     const Fields odd = with(still({}), {{"layerDict", {{"0", "text"}}}});
     const Fields file = timeline({{"number", 5}, {"odd", odd}});
