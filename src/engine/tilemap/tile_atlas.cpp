@@ -32,7 +32,6 @@ int framedHeight(const TileCut& cut) {
     return cut.height + 2 * frame;
 }
 
-/// About square, so that few pages are needed and little of them stays blank.
 bool fitsAPage(const TileCut& cut, int limit) {
     return framedWidth(cut) <= limit && framedHeight(cut) <= limit;
 }
@@ -130,12 +129,13 @@ Ref<Texture> makeTexture(const Image& page) {
     return texture;
 }
 
-/// For a tile that its frame would make larger than a page: a texture of its own. The sampler
-/// clamps to its edges, which frames it as well; where the device pads the sides to a power of
-/// two, a copied edge in the padding does.
 int aloneSide(int length) {
     return length + (Texture::storedLength(length) > length ? frame : 0);
 }
+
+/// For a tile that its frame would make larger than a page: a texture of its own. The sampler
+/// clamps to its edges, which frames it as well; where the device pads the sides to a power of
+/// two, a copied edge in the padding does.
 
 std::optional<LaidTile> layAlone(const TileCut& cut) {
     Image alone{aloneSide(cut.width), aloneSide(cut.height), {}};
