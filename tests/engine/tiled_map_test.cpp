@@ -5,6 +5,7 @@
 #include "engine/scene/layer.h"
 #include "engine/texture/texture_cache.h"
 #include "platform/log.h"
+#include "support/allocations.h"
 #include "support/matchers.h"
 #include "support/pictures.h"
 #include "support/stage.h"
@@ -323,6 +324,9 @@ TEST(TiledMap, KeepsTheCopiesOfAHostileMapWithinItsPictures) {
             }
         }
     }
+    // Framed, unframed and left out alike, a frame of the map allocates nothing.
+    runFrames(2);
+    EXPECT_EQ(allocationsDuring([] { runFrames(3); }), 0U);
 }
 
 // As before tiles were framed, a PVR picture draws as it is stored: the GPU takes no other form of
