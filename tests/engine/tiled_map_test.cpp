@@ -238,22 +238,25 @@ ColorRGBA8 gradient(int x, int y) {
 }
 constexpr long long gradientArea = 256 * 256;
 
-// A few hundred bytes of tilesets, each naming the whole of one picture: one framed copy serves.
+/// The cells "1,2,...,count".
+std::string firstIds(int count) {
+    return numbered(count,
+                    [&](int i) { return std::to_string(i + 1) + (i + 1 < count ? "," : ""); });
+}
+
+// Tilesets that each name the whole of one picture, as a grid and as a collection tile: one framed
+// copy serves them all.
 TEST(TiledMap, FramesEachPartOfAPictureOnce) {
     Stage stage;
     stage.java.package["big.png"] = png(256, 256, gradient);
-    stage.java.package["a.tmx"] =
-        tmx(200, 1, 256,
-            numbered(200,
-                     [](int i) {
-                         return platform::format(
-                             i % 2 ? R"(<tileset firstgid="%d" tilewidth="256" tileheight="256">
+    const std::string tilesets = numbered(200, [](int i) {
+        return platform::format(i % 2 ? R"(<tileset firstgid="%d" tilewidth="256" tileheight="256">
             <image source="big.png"/></tileset>)"
-                                   : R"(<tileset firstgid="%d" tilewidth="16" tileheight="16">
+                                      : R"(<tileset firstgid="%d" tilewidth="16" tileheight="16">
             <tile id="0"><image source="big.png"/></tile></tileset>)",
-                             i + 1);
-                     }),
-            numbered(200, [](int i) { return std::to_string(i + 1) + (i < 199 ? "," : ""); }));
+                                i + 1);
+    });
+    stage.java.package["a.tmx"] = tmx(200, 1, 256, tilesets, firstIds(200));
     const long long before = keptPixels();
     std::string log = logOf([&] {
         stage.add(TiledMap::create("a.tmx"))->setPosition({-256 * 7, 0});
@@ -297,9 +300,7 @@ TEST(TiledMap, KeepsTheCopiesOfAHostileMapWithinItsPictures) {
          false},
     };
     for (const auto& [tilesets, said, isLastShown] : cases) {
-        stage.java.package["a.tmx"] =
-            tmx(200, 1, 256, tilesets,
-                numbered(200, [](int i) { return std::to_string(i + 1) + (i < 199 ? "," : ""); }));
+        stage.java.package["a.tmx"] = tmx(200, 1, 256, tilesets, firstIds(200));
         stage.scene->removeAllChildren(true);
         const long long before = keptPixels();
         TiledMap* map = nullptr;
