@@ -185,6 +185,8 @@ TEST(TiledMap, GoesWithoutTheTilesOfAPictureThatDoesNotDecode) {
     Stage stage(30, 10);
     stage.java.package["good.png"] = png(10, 10, red);
     const std::string damaged = png(64, 64, blue);
+    std::string packedPvr = pvr(8, 8, [](int, int) { return blue; });
+    packedPvr[16] = 0x19;
     const struct {
         std::string name, file, said;
     } pictures[] = {
@@ -193,6 +195,8 @@ TEST(TiledMap, GoesWithoutTheTilesOfAPictureThatDoesNotDecode) {
         {"zeros.jpg", "\xFF\xD8" + std::string(64, '\0'), "cannot be decoded: [a-zA-Z].*"},
         // Not in the package at all.
         {"missing.png", "", "cannot be read;.*"},
+        // Compressed, which this device's driver does not take.
+        {"packed.pvr", packedPvr, "does not load;.*"},
     };
     for (const auto& [name, file, said] : pictures) {
         if (!file.empty()) stage.java.package[name] = file;
