@@ -1,8 +1,11 @@
 #include "engine/tilemap/tiled_map.h"
 
+#include <functional>
+
 #include "engine/scene/layer.h"
 #include "engine/texture/texture_cache.h"
 #include "platform/log.h"
+#include "support/allocations.h"
 #include "support/matchers.h"
 #include "support/pictures.h"
 #include "support/stage.h"
@@ -182,6 +185,8 @@ TEST(TiledMap, GoesWithoutTheTilesOfAPictureThatDoesNotDecode) {
     Stage stage(30, 10);
     stage.java.package["good.png"] = png(10, 10, red);
     const std::string damaged = png(64, 64, blue);
+    std::string packedPvr = pvr(8, 8, [](int, int) { return blue; });
+    packedPvr[16] = 0x19;
     const struct {
         std::string name, file, said;
     } pictures[] = {
@@ -190,6 +195,8 @@ TEST(TiledMap, GoesWithoutTheTilesOfAPictureThatDoesNotDecode) {
         {"zeros.jpg", "\xFF\xD8" + std::string(64, '\0'), "cannot be decoded: [a-zA-Z].*"},
         // Not in the package at all.
         {"missing.png", "", "cannot be read;.*"},
+        // Compressed, which this device's driver does not take.
+        {"packed.pvr", packedPvr, "does not load;.*"},
     };
     for (const auto& [name, file, said] : pictures) {
         if (!file.empty()) stage.java.package[name] = file;
@@ -210,6 +217,143 @@ TEST(TiledMap, GoesWithoutTheTilesOfAPictureThatDoesNotDecode) {
         EXPECT_THAT(stage.colorAt(5, 5), IsColor(255, 0, 0)) << name;
         EXPECT_THAT(stage.colorAt(15, 5), IsColor(0, 0, 0)) << name;
         EXPECT_THAT(stage.colorAt(25, 5), IsColor(0, 0, 0)) << name;
+    }
+}
+
+/// The pixels of the textures that keep their own copy for a reload: a map's framed tiles.
+long long keptPixels() {
+    long long pixels = 0;
+    for (const auto& record : ReloadableTextureRecord::reloadableTextures()) {
+        if (record.kind != ReloadableTextureRecord::Kind::rawData) continue;
+        pixels += 1LL * record.texture->getPixelsWide() * record.texture->getPixelsHigh();
+    }
+    return pixels;
+}
+
+std::string numbered(int count, const std::function<std::string(int)>& text) {
+    std::string all;
+    for (int i = 0; i < count; ++i) all += text(i);
+    return all;
+}
+
+/// Red along x and green along y, over one picture of 256 pixels square.
+ColorRGBA8 gradient(int x, int y) {
+    return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 100, 255};
+}
+constexpr long long gradientArea = 256 * 256;
+
+/// The cells "1,2,...,count".
+std::string firstIds(int count) {
+    return numbered(count,
+                    [&](int i) { return std::to_string(i + 1) + (i + 1 < count ? "," : ""); });
+}
+
+// Tilesets that each name the whole of one picture, as a grid and as a collection tile: one framed
+// copy serves them all.
+TEST(TiledMap, FramesEachPartOfAPictureOnce) {
+    Stage stage;
+    stage.java.package["big.png"] = png(256, 256, gradient);
+    const std::string tilesets = numbered(200, [](int i) {
+        return platform::format(i % 2 ? R"(<tileset firstgid="%d" tilewidth="256" tileheight="256">
+            <image source="big.png"/></tileset>)"
+                                      : R"(<tileset firstgid="%d" tilewidth="16" tileheight="16">
+            <tile id="0"><image source="big.png"/></tile></tileset>)",
+                                i + 1);
+    });
+    stage.java.package["a.tmx"] = tmx(200, 1, 256, tilesets, firstIds(200));
+    const long long before = keptPixels();
+    std::string log = logOf([&] {
+        stage.add(TiledMap::create("a.tmx"))->setPosition({-256 * 7, 0});
+    });
+    EXPECT_EQ(log, "");
+    EXPECT_LE(keptPixels() - before, 4 * gradientArea);
+    EXPECT_THAT(stage.colorAt(0.5F, 0.5F), IsColor(0, 255, 100));
+}
+
+// Hundreds of tiles over one picture, each a different part or in a different key colour, from a
+// file of a few kilobytes: the framed copies stay within twice the picture and a page of 1,024
+// pixels square, and copies in other key colours within the picture once more. Tiles beyond draw
+// straight from the picture, unless they need yet another key colour.
+TEST(TiledMap, KeepsTheCopiesOfAHostileMapWithinItsPictures) {
+    Stage stage(100, 100);
+    stage.java.package["big.png"] = png(256, 256, gradient);
+    const auto parts = [](const char* trans) {
+        return R"(<tileset firstgid="1" tilewidth="256" tileheight="256">)" +
+               numbered(
+                   200,
+                   [&](int i) {
+                       return platform::format(
+                           R"(<tile id="%d" x="%d"><image source="big.png" trans="%s"/></tile>)", i,
+                           i, trans);
+                   }) +
+               "</tileset>";
+    };
+    const auto colours = numbered(200, [](int i) {
+        return platform::format(R"(<tileset firstgid="%d" tilewidth="256" tileheight="256">
+            <image source="big.png" trans="01%02x64"/></tileset>)",
+                                i + 1, 255 - i);
+    });
+    const struct {
+        std::string tilesets, said;
+        bool isLastShown;
+    } cases[] = {
+        {parts(""), ".*'a.tmx' draws [0-9]+ tiles straight from their pictures.*", true},
+        // The picture's pixel 200 across and 255 down.
+        {parts("c8ff64"), ".*'a.tmx' draws [0-9]+ tiles straight from their pictures.*", true},
+        {colours, ".*'a.tmx' goes without [0-9]+ tiles: their pictures in other key colours.*",
+         false},
+    };
+    for (const auto& [tilesets, said, isLastShown] : cases) {
+        stage.java.package["a.tmx"] = tmx(200, 1, 256, tilesets, firstIds(200));
+        stage.scene->removeAllChildren(true);
+        const long long before = keptPixels();
+        TiledMap* map = nullptr;
+        const std::string log = logOf([&] { map = TiledMap::create("a.tmx"); });
+        ASSERT_TRUE(map);
+        stage.add(map);
+        EXPECT_THAT(log, testing::MatchesRegex(said));
+        EXPECT_LE(keptPixels() - before, 3 * gradientArea + 1024 * 1024);
+
+        // The bottom row of each tile's part, from its own left edge.
+        for (const int cell : {0, 199}) {
+            map->setPosition({-256.0F * static_cast<float>(cell), 0});
+            const bool isShown = cell == 0 || isLastShown;
+            const int offset = tilesets == colours ? 0 : cell;
+            EXPECT_THAT(stage.colorAt(0.5F, 0.5F),
+                        isShown ? IsColor(offset, 255, 100) : IsColor(0, 0, 0))
+                << cell << " of " << tilesets.substr(0, 200);
+            if (tilesets == parts("c8ff64")) {
+                EXPECT_THAT(stage.colorAt(static_cast<float>(200 - offset) + 0.5F, 0.5F),
+                            IsColor(0, 0, 0))
+                    << cell;
+            }
+        }
+    }
+    // Framed, unframed and left out alike, a frame of the map allocates nothing.
+    runFrames(2);
+    EXPECT_EQ(allocationsDuring([] { runFrames(3); }), 0U);
+}
+
+// As before tiles were framed, a PVR picture draws as it is stored: the GPU takes no other form of
+// it. It has neither frames nor a key colour, and it comes back after a loss of the GL context.
+TEST(TiledMap, DrawsTheTilesOfAPvrPicture) {
+    Stage stage(30, 10);
+    stage.java.package["tiles.pvr"] = pvr(16, 8, [](int x, int) { return x < 8 ? red : green; });
+    stage.java.package["a.tmx"] = tmx(3, 1, 8, R"(
+        <tileset firstgid="1" tilewidth="8" tileheight="8"><image source="tiles.pvr"
+        trans="ff0000"/></tileset><tileset firstgid="3" tilewidth="8" tileheight="8"><tile id="0"
+        x="8"><image source="tiles.pvr"/></tile></tileset>)",
+                                      "1,2,3");
+    std::string log = logOf([&] { stage.add(TiledMap::create("a.tmx")); });
+    EXPECT_EQ(log, "");
+    for (const bool isReloaded : {false, true}) {
+        if (isReloaded) {
+            stage.loseContext();
+            TextureCache::reloadAllTextures();
+        }
+        EXPECT_THAT(stage.colorAt(4, 4), IsColor(255, 0, 0)) << isReloaded;
+        EXPECT_THAT(stage.colorAt(12, 4), IsColor(0, 255, 0)) << isReloaded;
+        EXPECT_THAT(stage.colorAt(20, 4), IsColor(0, 255, 0)) << isReloaded;
     }
 }
 

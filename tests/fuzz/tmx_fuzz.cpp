@@ -1,5 +1,5 @@
 // A tiled map, then "----" and the external tileset that it may name as "tiles.tsx", shown over
-// real pictures.
+// real pictures: "tiles.png", and "tiles.pvr", which draws straight from its texture.
 
 #include "engine/texture/texture_cache.h"
 #include "engine/tilemap/tiled_map.h"
@@ -12,6 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace engine;
     fuzz::stage();
     fuzz::addPicture("tiles.png", 64, 64, support::blue);
+    static const bool hasPvr = [] {
+        support::addAsset("tiles.pvr", support::pvr(32, 16, [](int x, int) {
+                              return x < 16 ? support::red : support::green;
+                          }));
+        return true;
+    }();
+    (void)hasPvr;
 
     const auto [map, tileset] = fuzz::split(asText({data, size}));
     support::addAsset("tiles.tsx", tileset);

@@ -101,4 +101,20 @@ void addBlockFont(const std::string& path) {
     package[engine::FileUtils::pathBeside(path, "blocks.png")] = png(10, 20, white);
 }
 
+std::string pvr(int width, int height, const std::function<ColorRGBA8(int, int)>& paint) {
+    const auto side = [](int length) { return static_cast<std::uint32_t>(length); };
+    const std::uint32_t size = side(4 * width * height);
+    const std::uint32_t header[13] = {
+        52, side(height), side(width), 0, 0x12, size, 32, 0, 0, 0, 0, 0x21525650, 1};
+    std::string file(reinterpret_cast<const char*>(header), sizeof header);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const ColorRGBA8 color = paint(x, y);
+            file += {static_cast<char>(color.r), static_cast<char>(color.g),
+                     static_cast<char>(color.b), static_cast<char>(color.a)};
+        }
+    }
+    return file;
+}
+
 }  // namespace support

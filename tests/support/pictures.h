@@ -29,6 +29,10 @@ struct PngLayout {
 std::string png(const PngLayout& layout, int width, int height,
                 const std::function<engine::ColorRGBA8(int, int)>& paint);
 
+/// An uncompressed PVR file, of version 2 and 8 bits to each of RGBA, whose pixels `paint` gives,
+/// y down.
+std::string pvr(int width, int height, const std::function<engine::ColorRGBA8(int, int)>& paint);
+
 /// A property-list file with these keys and values in its root dictionary.
 std::string propertyList(const std::string& entries);
 

@@ -4,7 +4,9 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <numeric>
+#include <tuple>
 
 #include "engine/texture/pixel_format.h"
 
@@ -30,22 +32,29 @@ int framedHeight(const TileCut& cut) {
     return cut.height + 2 * frame;
 }
 
-/// About square, so that few pages are needed and little of them stays blank.
-int pageWidthFor(std::span<const TileCut> cuts, int limit) {
+bool fitsAPage(const TileCut& cut, int limit) {
+    return framedWidth(cut) <= limit && framedHeight(cut) <= limit;
+}
+
+/// About square, so that few pages are needed and little of them stays blank, and no wider than
+/// the budget would fill.
+int pageWidthFor(std::span<const TileCut> cuts, int limit, long long budget) {
     long long area = 0;
     int widest = 0;
     for (const TileCut& cut : cuts) {
-        if (framedWidth(cut) > limit || framedHeight(cut) > limit) continue;
+        if (!fitsAPage(cut, limit)) continue;
         area += 1LL * framedWidth(cut) * framedHeight(cut);
         widest = std::max(widest, framedWidth(cut));
     }
+    area = std::min(area, budget);
     const auto side = static_cast<unsigned>(std::ceil(std::sqrt(static_cast<double>(area))));
     return std::clamp(static_cast<int>(std::bit_ceil(std::max(side, 1U))), widest, limit);
 }
 
-/// In rows of tiles, the tallest first, and a new page where a row would not fit.
+/// In rows of tiles, the tallest first, and a new page where a row would not fit. A tile that would
+/// take the pages past what is left of the budget is passed over.
 std::vector<std::optional<Slot>> placeOnShelves(std::span<const TileCut> cuts, int width, int limit,
-                                                std::vector<int>& pageHeights) {
+                                                long long& budget, std::vector<int>& pageHeights) {
     std::vector<std::size_t> order(cuts.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, std::greater(),
@@ -55,23 +64,43 @@ std::vector<std::optional<Slot>> placeOnShelves(std::span<const TileCut> cuts, i
     Slot next;
     int shelfHeight = 0;
     for (const std::size_t i : order) {
+        if (!fitsAPage(cuts[i], limit)) continue;
         const int tileWidth = framedWidth(cuts[i]);
         const int tileHeight = framedHeight(cuts[i]);
-        if (tileWidth > width || tileHeight > limit) continue;
-        if (next.x + tileWidth > width)
-            next = {next.page, 0, next.y + std::exchange(shelfHeight, 0)};
-        if (next.y + tileHeight > limit) {
-            next = {next.page + 1, 0, 0};
-            shelfHeight = 0;
+        Slot at = next;
+        int shelf = shelfHeight;
+        if (at.x + tileWidth > width) at = {at.page, 0, at.y + std::exchange(shelf, 0)};
+        if (at.y + tileHeight > limit) {
+            at = {at.page + 1, 0, 0};
+            shelf = 0;
         }
-        if (pageHeights.size() == next.page) pageHeights.push_back(0);
+        const int before = at.page < pageHeights.size() ? pageHeights[at.page] : 0;
+        const long long growth = 1LL * width * std::max(at.y + tileHeight - before, 0);
+        if (growth > budget) continue;
+        budget -= growth;
+        if (pageHeights.size() == at.page) pageHeights.push_back(0);
+        pageHeights[at.page] = std::max(before, at.y + tileHeight);
 
-        slots[i] = next;
-        next.x += tileWidth;
-        shelfHeight = std::max(shelfHeight, tileHeight);
-        pageHeights[next.page] = std::max(pageHeights[next.page], next.y + tileHeight);
+        slots[i] = at;
+        next = {at.page, at.x + tileWidth, at.y};
+        shelfHeight = std::max(shelf, tileHeight);
     }
     return slots;
+}
+
+/// Pictures come premultiplied, so the colour matches at whatever alpha it was stored with.
+void makeTransparent(std::span<std::uint8_t> pixels, ColorRGB8 color) {
+    for (std::size_t at = 0; at + 4 <= pixels.size(); at += 4) {
+        std::uint8_t* const pixel = &pixels[at];
+        const ColorRGBA8 keyed = premultiply({color.r, color.g, color.b, pixel[3]});
+        if (std::memcmp(pixel, &keyed, sizeof keyed) == 0) std::memset(pixel, 0, sizeof keyed);
+    }
+}
+
+void keyRow(const TileCut& cut, std::uint8_t* row, int length) {
+    if (cut.transparentColor) {
+        makeTransparent({row, std::size_t{4} * length}, *cut.transparentColor);
+    }
 }
 
 void copyFramed(const TileCut& cut, Image& page, Slot slot) {
@@ -87,6 +116,7 @@ void copyFramed(const TileCut& cut, Image& page, Slot slot) {
             std::memcpy(out + 4 * side, out + 4 * frame, 4);
             std::memcpy(out + 4 * (frame + cut.width + side), out + 4 * (frame + cut.width - 1), 4);
         }
+        keyRow(cut, out, framedWidth(cut));
     }
 }
 
@@ -99,14 +129,16 @@ Ref<Texture> makeTexture(const Image& page) {
     return texture;
 }
 
+int aloneSide(int length) {
+    return length + (Texture::storedLength(length) > length ? frame : 0);
+}
+
 /// For a tile that its frame would make larger than a page: a texture of its own. The sampler
 /// clamps to its edges, which frames it as well; where the device pads the sides to a power of
 /// two, a copied edge in the padding does.
+
 std::optional<LaidTile> layAlone(const TileCut& cut) {
-    const auto sideOf = [](int length) {
-        return length + (Texture::storedLength(length) > length ? frame : 0);
-    };
-    Image alone{sideOf(cut.width), sideOf(cut.height), {}};
+    Image alone{aloneSide(cut.width), aloneSide(cut.height), {}};
     alone.pixels.resize(std::size_t{4} * alone.width * alone.height);
     for (int row = 0; row < alone.height; ++row) {
         const int sourceY = cut.y + std::min(row, cut.height - 1);
@@ -116,6 +148,7 @@ std::optional<LaidTile> layAlone(const TileCut& cut) {
                     std::size_t{4} * cut.width);
         for (int column = cut.width; column < alone.width; ++column)
             std::memcpy(out + std::size_t{4} * column, out + std::size_t{4} * (cut.width - 1), 4);
+        keyRow(cut, out, alone.width);
     }
     auto texture = makeTexture(alone);
     if (!texture) return {};
@@ -123,13 +156,12 @@ std::optional<LaidTile> layAlone(const TileCut& cut) {
                     {{}, {static_cast<float>(cut.width), static_cast<float>(cut.height)}}};
 }
 
-}  // namespace
-
-std::vector<std::optional<LaidTile>> layTiles(std::span<const TileCut> cuts) {
+/// Distinct cuts, each once.
+std::vector<std::optional<LaidTile>> layDistinct(std::span<const TileCut> cuts, long long budget) {
     const int limit = std::min(Texture::getMaxSize(), maxPageSide);
-    const int width = pageWidthFor(cuts, limit);
+    const int width = pageWidthFor(cuts, limit, budget);
     std::vector<int> pageHeights;
-    const auto slots = placeOnShelves(cuts, width, limit, pageHeights);
+    const auto slots = placeOnShelves(cuts, width, limit, budget, pageHeights);
 
     std::vector<Image> pages;
     for (const int height : pageHeights) {
@@ -139,22 +171,56 @@ std::vector<std::optional<LaidTile>> layTiles(std::span<const TileCut> cuts) {
         if (slots[i]) copyFramed(cuts[i], pages[slots[i]->page], *slots[i]);
     }
     std::vector<Ref<Texture>> textures;
-    for (const Image& page : pages) textures.push_back(makeTexture(page));
+    for (Image& page : pages) {
+        textures.push_back(makeTexture(page));
+        page.pixels = Bytes();
+    }
 
     std::vector<std::optional<LaidTile>> laid(cuts.size());
     for (std::size_t i = 0; i < cuts.size(); ++i) {
+        const TileCut& cut = cuts[i];
         if (!slots[i]) {
-            laid[i] = layAlone(cuts[i]);
+            const long long area = 1LL * aloneSide(cut.width) * aloneSide(cut.height);
+            if (fitsAPage(cut, limit) || area > budget) continue;
+            budget -= area;
+            laid[i] = layAlone(cut);
             continue;
         }
         if (!textures[slots[i]->page]) continue;
         const auto [page, x, y] = *slots[i];
-        laid[i] =
-            LaidTile{textures[page],
-                     {{static_cast<float>(x + frame), static_cast<float>(y + frame)},
-                      {static_cast<float>(cuts[i].width), static_cast<float>(cuts[i].height)}}};
+        laid[i] = LaidTile{textures[page],
+                           {{static_cast<float>(x + frame), static_cast<float>(y + frame)},
+                            {static_cast<float>(cut.width), static_cast<float>(cut.height)}}};
     }
     return laid;
+}
+
+}  // namespace
+
+std::vector<std::optional<LaidTile>> layTiles(std::span<const TileCut> cuts, long long budget) {
+    // Several tilesets over one picture, or collection tiles of the same part, name equal cuts.
+    std::vector<TileCut> distinct;
+    std::vector<std::size_t> copyOf;
+    std::map<std::tuple<const Image*, int, int, int, int, int>, std::size_t> seen;
+    for (const TileCut& cut : cuts) {
+        const auto& color = cut.transparentColor;
+        const int key = color ? color->r << 16 | color->g << 8 | color->b : -1;
+        const auto [found, isNew] = seen.try_emplace(
+            {cut.image, key, cut.x, cut.y, cut.width, cut.height}, distinct.size());
+        if (isNew) distinct.push_back(cut);
+        copyOf.push_back(found->second);
+    }
+    const auto laid = layDistinct(distinct, budget);
+    std::vector<std::optional<LaidTile>> all;
+    all.reserve(cuts.size());
+    for (const std::size_t i : copyOf) all.push_back(laid[i]);
+    return all;
+}
+
+Ref<Texture> makeKeyedTexture(const Image& image, ColorRGB8 transparentColor) {
+    Image keyed = image;
+    makeTransparent(keyed.pixels, transparentColor);
+    return makeTexture(keyed);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@ namespace engine {
 /// inside the picture and is not empty.
 struct TileCut {
     const Image* image = nullptr;
+    std::optional<ColorRGB8> transparentColor;  ///< Copied as clear, at whatever alpha.
     int x = 0;
     int y = 0;
     int width = 0;
@@ -29,7 +30,12 @@ struct LaidTile {
 /// own outermost pixels. Sampling linearly right at a tile's edge then reads the tile's own colour,
 /// not its neighbour in the picture nor the blank margin around it, which would show as a seam
 /// wherever a tile edge falls between two frame pixels. A tile too large to be framed in a page
-/// gets a texture of its own; nothing for one larger than the device's textures.
-std::vector<std::optional<LaidTile>> layTiles(std::span<const TileCut> cuts);
+/// gets a texture of its own. Equal cuts share one copy, and the textures made hold no more than
+/// `budget` pixels in all. Nothing for a tile beyond the budget, or larger than the device's
+/// textures.
+std::vector<std::optional<LaidTile>> layTiles(std::span<const TileCut> cuts, long long budget);
+
+/// A whole picture with its key colour made clear, kept for a loss of the GL context.
+Ref<Texture> makeKeyedTexture(const Image& image, ColorRGB8 transparentColor);
 
 }  // namespace engine

@@ -1,51 +1,117 @@
 #include "engine/tilemap/tile_looks.h"
 
+#include <strings.h>
+
 #include <cstring>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "engine/io/file_utils.h"
+#include "engine/texture/texture_cache.h"
 #include "platform/log.h"
 
 namespace engine {
 namespace {
 
-/// Pictures come premultiplied, so the colour matches at whatever alpha it was stored with.
-void makeTransparent(Image& image, ColorRGB8 color) {
-    for (std::size_t at = 0; at < image.pixels.size(); at += 4) {
-        std::uint8_t* const pixel = &image.pixels[at];
-        const ColorRGBA8 keyed = premultiply({color.r, color.g, color.b, pixel[3]});
-        if (std::memcmp(pixel, &keyed, sizeof keyed) == 0) std::memset(pixel, 0, sizeof keyed);
-    }
+/// Framed copies may take twice the area of the pictures they come from, and a page of this many
+/// pixels besides, so that a map of small pictures is framed whole however small its tiles.
+constexpr int framedPerPicturePixel = 2;
+constexpr long long spareFramedPixels = 1024 * 1024;
+
+/// As the texture cache tells them apart.
+bool isPvr(const std::string& path) {
+    return strcasestr(path.c_str(), ".pvr") != nullptr;
 }
 
-std::optional<Image> load(const TmxMap::Picture& picture) {
-    const auto file = FileUtils::getFileData(picture.path);
+int keyOf(const std::optional<ColorRGB8>& color) {
+    return color ? color->r << 16 | color->g << 8 | color->b : -1;
+}
+
+/// A tileset picture file. A PVR file has only its texture: the GPU takes its pixels as they are
+/// stored, so its tiles draw straight from it, without frames or a key colour.
+struct Picture {
+    std::optional<Image> image;
+    Ref<Texture> texture;
+    int width = 0;
+    int height = 0;
+};
+
+std::optional<Picture> load(const std::string& path) {
+    if (isPvr(path)) {
+        Texture* const texture = TextureCache::instance().addImage(path);
+        if (!texture) {
+            platform::log("tileset picture '%s' does not load; the map goes without its tiles",
+                          path.c_str());
+            return {};
+        }
+        const SizeF size = texture->getContentSizeInPixels();
+        return Picture{{}, texture, static_cast<int>(size.width), static_cast<int>(size.height)};
+    }
+    const auto file = FileUtils::getFileData(path);
     std::string reason = "cannot be read";
     auto image = file ? decodeImage(*file, &reason) : std::nullopt;
     if (!image) {
-        platform::log("tileset picture '%s' %s%s; the map goes without its tiles",
-                      picture.path.c_str(), file ? "cannot be decoded: " : "", reason.c_str());
+        platform::log("tileset picture '%s' %s%s; the map goes without its tiles", path.c_str(),
+                      file ? "cannot be decoded: " : "", reason.c_str());
         return {};
     }
-    if (picture.transparentColor) makeTransparent(*image, *picture.transparentColor);
-    return image;
+    const int width = image->width;
+    const int height = image->height;
+    return Picture{std::move(image), nullptr, width, height};
 }
 
-/// The map's pictures, each read once; null for one that cannot be had.
+/// What a tile that is not framed draws from.
+struct Whole {
+    Ref<Texture> texture;
+    bool isBeyondBudget = false;
+};
+
+/// The map's picture files, each read once.
 class Pictures {
 public:
-    const Image* get(const TmxMap::Picture& picture) {
-        const auto& color = picture.transparentColor;
-        const std::pair key{picture.path, color ? color->r << 16 | color->g << 8 | color->b : -1};
-        auto found = loaded.find(key);
-        if (found == loaded.end()) found = loaded.emplace(key, load(picture)).first;
+    /// Null for one that cannot be had.
+    const Picture* get(const std::string& path) {
+        auto found = loaded.find(path);
+        if (found == loaded.end()) {
+            found = loaded.emplace(path, load(path)).first;
+            if (found->second && found->second->image) {
+                decodedArea += 1LL * found->second->width * found->second->height;
+            }
+        }
         return found->second ? &*found->second : nullptr;
     }
 
+    long long getDecodedArea() const { return decodedArea; }
+
+    /// The picture as one texture, as the tiles of a tileset were drawn before frames: the cache's,
+    /// or a copy with the key colour made clear. The copies together take no more than the
+    /// pictures, whatever number of key colours a map gives one picture.
+    const Whole& whole(const TmxMap::Picture& source) {
+        const std::pair key{source.path, keyOf(source.transparentColor)};
+        auto found = wholes.find(key);
+        if (found != wholes.end()) return found->second;
+        const Picture& picture = *get(source.path);
+        Whole made;
+        if (picture.texture) {
+            made.texture = picture.texture;
+        } else if (!source.transparentColor) {
+            made.texture = TextureCache::instance().addImage(source.path);
+        } else if (const long long area = 1LL * picture.width * picture.height;
+                   area <= decodedArea - keyedArea) {
+            keyedArea += area;
+            made.texture = makeKeyedTexture(*picture.image, *source.transparentColor);
+        } else {
+            made.isBeyondBudget = true;
+        }
+        return wholes.emplace(key, std::move(made)).first->second;
+    }
+
 private:
-    std::map<std::pair<std::string, int>, std::optional<Image>> loaded;
+    std::map<std::string, std::optional<Picture>> loaded;
+    std::map<std::pair<std::string, int>, Whole> wholes;
+    long long decodedArea = 0;
+    long long keyedArea = 0;
 };
 
 std::set<std::uint32_t> usedTiles(const TmxMap& map) {
@@ -58,33 +124,36 @@ std::set<std::uint32_t> usedTiles(const TmxMap& map) {
     return ids;
 }
 
+struct Cut {
+    int x, y, width, height;
+};
+
 /// The tile `number` of a grid, counted row by row.
-std::optional<TileCut> cutFromGrid(const TmxMap::Tileset& set, std::uint32_t number,
-                                   const Image& image) {
+std::optional<Cut> cutFromGrid(const TmxMap::Tileset& set, std::uint32_t number,
+                               const Picture& picture) {
     const auto countAlong = [&](int side, int tileSide) {
         return std::max(side - set.margin + set.spacing, 0) / (tileSide + set.spacing);
     };
-    const int columns = countAlong(image.width, set.tileWidth);
-    if (number >= static_cast<unsigned>(columns * countAlong(image.height, set.tileHeight))) {
+    const int columns = countAlong(picture.width, set.tileWidth);
+    if (number >= static_cast<unsigned>(columns * countAlong(picture.height, set.tileHeight))) {
         return {};
     }
     const int index = static_cast<int>(number);
     const auto start = [&](int place, int tileSide) {
         return set.margin + place * (tileSide + set.spacing);
     };
-    return TileCut{&image, start(index % columns, set.tileWidth),
-                   start(index / columns, set.tileHeight), set.tileWidth, set.tileHeight};
+    return Cut{start(index % columns, set.tileWidth), start(index / columns, set.tileHeight),
+               set.tileWidth, set.tileHeight};
 }
 
-std::optional<TileCut> cutFromRegion(const RectF& region, const Image& image) {
+std::optional<Cut> cutFromRegion(const RectF& region, const Picture& picture) {
     const auto x = static_cast<int>(region.origin.x);
     const auto y = static_cast<int>(region.origin.y);
     const auto width = static_cast<int>(region.size.width);
     const auto height = static_cast<int>(region.size.height);
-    const TileCut cut{&image, x, y, width ? width : image.width - x,
-                      height ? height : image.height - y};
-    const bool isInside = cut.width > 0 && cut.height > 0 && x + cut.width <= image.width &&
-                          y + cut.height <= image.height;
+    const Cut cut{x, y, width ? width : picture.width - x, height ? height : picture.height - y};
+    const bool isInside = cut.width > 0 && cut.height > 0 && x + cut.width <= picture.width &&
+                          y + cut.height <= picture.height;
     return isInside ? std::optional(cut) : std::nullopt;
 }
 
@@ -92,7 +161,8 @@ std::optional<TileCut> cutFromRegion(const RectF& region, const Image& image) {
 struct Wanted {
     std::uint32_t id;
     PointF offset;
-    std::optional<TileCut> cut;
+    const TmxMap::Picture* source;
+    std::optional<Cut> cut;
 };
 
 /// Nothing when no tileset has the tile, or when it lies beyond its picture.
@@ -104,15 +174,20 @@ std::optional<Wanted> find(const TmxMap& map, std::uint32_t id, Pictures& pictur
 
     const auto own = set.collectionTiles.find(number);
     const bool hasOwn = own != set.collectionTiles.end();
-    const TmxMap::Picture& picture = hasOwn ? own->second.picture : set.picture;
-    if (picture.path.empty()) return {};
-    const Image* const image = pictures.get(picture);
-    if (!image) return Wanted{id, set.offset, {}};
+    const TmxMap::Picture& source = hasOwn ? own->second.picture : set.picture;
+    if (source.path.empty()) return {};
+    const Picture* const picture = pictures.get(source.path);
+    if (!picture) return Wanted{id, set.offset, &source, {}};
 
     auto cut =
-        hasOwn ? cutFromRegion(own->second.region, *image) : cutFromGrid(set, number, *image);
+        hasOwn ? cutFromRegion(own->second.region, *picture) : cutFromGrid(set, number, *picture);
     if (!cut) return {};
-    return Wanted{id, set.offset, cut};
+    return Wanted{id, set.offset, &source, cut};
+}
+
+RectF regionOf(const Cut& cut) {
+    return {{static_cast<float>(cut.x), static_cast<float>(cut.y)},
+            {static_cast<float>(cut.width), static_cast<float>(cut.height)}};
 }
 
 }  // namespace
@@ -128,21 +203,52 @@ std::optional<TileLooks> gatherTileLooks(const TmxMap& map) {
 
     std::vector<TileCut> cuts;
     for (const Wanted& tile : wanted) {
-        if (tile.cut) cuts.push_back(*tile.cut);
+        const Picture* const picture = tile.cut ? pictures.get(tile.source->path) : nullptr;
+        if (!picture || !picture->image) continue;
+        const auto& [x, y, width, height] = *tile.cut;
+        cuts.push_back({&*picture->image, tile.source->transparentColor, x, y, width, height});
     }
-    auto laid = layTiles(cuts);
+    // Framed copies are bounded by the pictures that a map decodes, never by the number of its
+    // tiles, which a small file could make huge over one large picture.
+    auto laid =
+        layTiles(cuts, framedPerPicturePixel * pictures.getDecodedArea() + spareFramedPixels);
 
     TileLooks looks;
+    std::size_t unframed = 0;
+    std::size_t leftOut = 0;
     auto next = laid.begin();
     for (const Wanted& tile : wanted) {
         auto& look = looks[tile.id];
         if (!tile.cut) continue;
-        if (*next) {
-            look = TileLook{std::move(**next), tile.offset};
+        const Picture& picture = *pictures.get(tile.source->path);
+        if (picture.image && *next) {
+            look = TileLook{std::move(**next++), tile.offset};
+            continue;
+        }
+        if (picture.image) ++next;
+        // Beyond the budget, a tile draws as it would without frames: it may show a seam at a
+        // scale that is not whole, but it is there.
+        const Whole& whole = pictures.whole(*tile.source);
+        if (whole.texture) {
+            look = TileLook{{whole.texture, regionOf(*tile.cut)}, tile.offset};
+            if (picture.image) ++unframed;
+        } else if (whole.isBeyondBudget) {
+            ++leftOut;
         } else {
             platform::log("tile %u is larger than the textures of this device", tile.id);
         }
-        ++next;
+    }
+    if (unframed > 0) {
+        platform::log(
+            "tiled map '%s' draws %zu tiles straight from their pictures: framed copies "
+            "would take more than twice the memory of the pictures",
+            map.path.c_str(), unframed);
+    }
+    if (leftOut > 0) {
+        platform::log(
+            "tiled map '%s' goes without %zu tiles: their pictures in other key colours "
+            "would take more memory than the pictures themselves",
+            map.path.c_str(), leftOut);
     }
     return looks;
 }

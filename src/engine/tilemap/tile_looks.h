@@ -19,8 +19,9 @@ struct TileLook {
 /// which a log line names with the reason.
 using TileLooks = std::map<std::uint32_t, std::optional<TileLook>>;
 
-/// Reads each picture once and lays every tile that the map uses into shared textures. Nothing when
-/// a cell names a tile that no tileset has, or that lies beyond its picture.
+/// Reads each picture once and lays every tile that the map uses into shared textures; the tiles of
+/// a PVR picture, and those beyond what framed copies may take, draw straight from the picture's
+/// texture. Nothing when a cell names a tile that no tileset has, or that lies beyond its picture.
 std::optional<TileLooks> gatherTileLooks(const TmxMap& map);
 
 }  // namespace engine

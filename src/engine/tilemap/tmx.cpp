@@ -191,6 +191,7 @@ std::optional<TmxMap> parseTmx(ByteView xml, const std::string& path) {
         map.tilesets[element.attribute("firstgid").as_uint(1)] = std::move(*tileset);
     }
     if (!readLayers(root, {}, 0, map)) return {};
+    map.path = path;
     return map;
 }
 

@@ -59,6 +59,7 @@ struct TmxMap {
     SizeF tileSize;
     std::map<std::uint32_t, Tileset> tilesets;  ///< By the id of their first tile.
     std::vector<Layer> layers;                  ///< The tile layers, from back to front.
+    std::string path;                           ///< That it was read from, for log lines.
 };
 
 /// Reads an orthogonal or isometric map of a fixed size; external tilesets and pictures are named
