@@ -314,18 +314,26 @@ TEST(TiledMap, KeepsTheCopiesOfAHostileMapWithinItsPictures) {
         EXPECT_THAT(log, testing::MatchesRegex(said));
         EXPECT_LE(keptPixels() - before, 3 * gradientArea + 1024 * 1024);
 
-        // The bottom row of each tile's part, from its own left edge.
-        for (const int cell : {0, 199}) {
-            map->setPosition({-256.0F * static_cast<float>(cell), 0});
-            const bool isShown = cell == 0 || isLastShown;
-            const int offset = tilesets == colours ? 0 : cell;
-            EXPECT_THAT(stage.colorAt(0.5F, 0.5F),
-                        isShown ? IsColor(offset, 255, 100) : IsColor(0, 0, 0))
-                << cell << " of " << tilesets.substr(0, 200);
-            if (tilesets == parts("c8ff64")) {
-                EXPECT_THAT(stage.colorAt(static_cast<float>(200 - offset) + 0.5F, 0.5F),
-                            IsColor(0, 0, 0))
-                    << cell;
+        // The bottom row of each tile's part, from its own left edge: framed, from the picture's
+        // own texture or its keyed copy, and so again once the textures are made anew.
+        for (const bool isReloaded : {false, true}) {
+            if (isReloaded) {
+                stage.loseContext();
+                TextureCache::reloadAllTextures();
+            }
+            for (const int cell : {0, 199}) {
+                map->setPosition({-256.0F * static_cast<float>(cell), 0});
+                const bool isShown = cell == 0 || isLastShown;
+                const int offset = tilesets == colours ? 0 : cell;
+                EXPECT_THAT(stage.colorAt(0.5F, 0.5F),
+                            isShown ? IsColor(offset, 255, 100) : IsColor(0, 0, 0))
+                    << cell << (isReloaded ? " after a reload of " : " of ")
+                    << tilesets.substr(0, 200);
+                if (tilesets == parts("c8ff64")) {
+                    EXPECT_THAT(stage.colorAt(static_cast<float>(200 - offset) + 0.5F, 0.5F),
+                                IsColor(0, 0, 0))
+                        << cell << (isReloaded ? " after a reload" : "");
+                }
             }
         }
     }
