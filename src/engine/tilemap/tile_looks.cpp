@@ -216,6 +216,7 @@ std::optional<TileLooks> gatherTileLooks(const TmxMap& map) {
     TileLooks looks;
     std::size_t unframed = 0;
     std::size_t leftOut = 0;
+    std::size_t withoutTexture = 0;
     auto next = laid.begin();
     for (const Wanted& tile : wanted) {
         auto& look = looks[tile.id];
@@ -235,8 +236,16 @@ std::optional<TileLooks> gatherTileLooks(const TmxMap& map) {
         } else if (whole.isBeyondBudget) {
             ++leftOut;
         } else {
-            platform::log("tile %u is larger than the textures of this device", tile.id);
+            ++withoutTexture;
         }
+    }
+    // Too large for the device, or refused by its driver. One line for the map, as a small file can
+    // name a great many such tiles.
+    if (withoutTexture > 0) {
+        platform::log(
+            "tiled map '%s' goes without %zu tiles: their pictures give no texture on this "
+            "device",
+            map.path.c_str(), withoutTexture);
     }
     if (unframed > 0) {
         platform::log(
