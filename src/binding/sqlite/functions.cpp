@@ -77,7 +77,10 @@ void call(sqlite3_context* sqlContext, const Reference& function, int count,
         lua_call(state, count + 1, 0);
     });
     context.call = outer;
-    if (!ran) sqlite3_result_error(sqlContext, edge.failure.data(), std::ssize(edge.failure));
+    if (!ran) {
+        const int length = engine::saturate<int>(static_cast<double>(edge.failure.size()));
+        sqlite3_result_error(sqlContext, edge.failure.data(), length);
+    }
 }
 
 void callFunction(sqlite3_context* context, int count, sqlite3_value** values) {

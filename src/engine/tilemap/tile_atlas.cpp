@@ -111,10 +111,11 @@ void copyFramed(const TileCut& cut, Image& page, Slot slot) {
     for (int row = -frame; row < cut.height + frame; ++row) {
         const int sourceY = cut.y + std::clamp(row, 0, cut.height - 1);
         std::uint8_t* const out = pixelOf(page, slot.x, slot.y + frame + row);
-        std::memcpy(out + 4 * frame, pixelOf(source, cut.x, sourceY), 4 * cut.width);
+        const auto at = [](int pixel) { return std::size_t{4} * pixel; };
+        std::memcpy(out + at(frame), pixelOf(source, cut.x, sourceY), at(cut.width));
         for (int side = 0; side < frame; ++side) {
-            std::memcpy(out + 4 * side, out + 4 * frame, 4);
-            std::memcpy(out + 4 * (frame + cut.width + side), out + 4 * (frame + cut.width - 1), 4);
+            std::memcpy(out + at(side), out + at(frame), 4);
+            std::memcpy(out + at(frame + cut.width + side), out + at(frame + cut.width - 1), 4);
         }
         keyRow(cut, out, framedWidth(cut));
     }
@@ -164,6 +165,7 @@ std::vector<std::optional<LaidTile>> layDistinct(std::span<const TileCut> cuts, 
     const auto slots = placeOnShelves(cuts, width, limit, budget, pageHeights);
 
     std::vector<Image> pages;
+    pages.reserve(pageHeights.size());
     for (const int height : pageHeights) {
         pages.push_back({width, height, Bytes(std::size_t{4} * width * height)});
     }

@@ -17,7 +17,7 @@ namespace {
 /// Framed copies may take twice the area of the pictures they come from, and a page of this many
 /// pixels besides, so that a map of small pictures is framed whole however small its tiles.
 constexpr int framedPerPicturePixel = 2;
-constexpr long long spareFramedPixels = 1024 * 1024;
+constexpr long long spareFramedPixels = 1024LL * 1024;
 
 /// As the texture cache tells them apart.
 bool isPvr(const std::string& path) {
