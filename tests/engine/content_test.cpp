@@ -1,15 +1,10 @@
-#include <cstdio>
-
-// After <cstdio>, which it needs.
-#include <jpeglib.h>
-
 #include "engine/io/file_utils.h"
 #include "engine/io/property_list.h"
 #include "engine/sprite/sprite.h"
 #include "engine/sprite/sprite_frame_cache.h"
 #include "engine/texture/texture_cache.h"
-#include "platform/c_handle.h"
 #include "support/files.h"
+#include "support/jpeg.h"
 #include "support/matchers.h"
 #include "support/pictures.h"
 #include "support/stage.h"
@@ -22,26 +17,7 @@ using testing::HasSubstr;
 namespace {
 
 std::string greyJpeg(unsigned side, JSAMPLE grey) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* file = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &file, &size);
-    info.image_width = info.image_height = side;
-    info.input_components = 1;
-    info.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> samples(side, grey);
-    for (JSAMPROW row = samples.data(); info.next_scanline < side;) {
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    const CHandle<unsigned char, std::free> owner(file);
-    return {file, file + size};
+    return support::jpeg(side, JCS_GRAYSCALE, JCS_GRAYSCALE, {grey}, false);
 }
 
 /// A square PVR file of 256 bytes of data, each of them 128.
