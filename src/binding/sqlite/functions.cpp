@@ -290,29 +290,28 @@ constexpr luaL_Reg contextMethods[] = {
 
 }  // namespace
 
-int createFunction(lua_State* state) {
+/// `create_function` and `create_aggregate`, which differ in how many script functions they take
+/// and in which of SQLite's callbacks run them.
+template <int scriptFunctions, auto onCall, auto onStep, auto onFinal>
+int createSqlFunction(lua_State* state) {
     Handle::openSelf(state, Handle::OfDatabase);
     const char* const name = luaL_checkstring(state, 2);
     const int arguments = engine::saturate<int>(luaL_checknumber(state, 3));
-    lua_settop(state, 5);
-    const auto [database, function] = newFunction(state, 4, 1);
+    lua_settop(state, 4 + scriptFunctions);
+    const auto [database, function] = newFunction(state, 4, scriptFunctions);
     // SQLite owns the function from here on, even when it refuses it.
     const int result = sqlite3_create_function_v2(database, name, arguments, SQLITE_UTF8, function,
-                                                  callFunction, nullptr, nullptr, destroy);
+                                                  onCall, onStep, onFinal, destroy);
     lua_pushboolean(state, result == SQLITE_OK);
     return 1;
 }
 
+int createFunction(lua_State* state) {
+    return createSqlFunction<1, callFunction, nullptr, nullptr>(state);
+}
+
 int createAggregate(lua_State* state) {
-    Handle::openSelf(state, Handle::OfDatabase);
-    const char* const name = luaL_checkstring(state, 2);
-    const int arguments = engine::saturate<int>(luaL_checknumber(state, 3));
-    lua_settop(state, 6);
-    const auto [database, function] = newFunction(state, 4, 2);
-    const int result = sqlite3_create_function_v2(database, name, arguments, SQLITE_UTF8, function,
-                                                  nullptr, callStep, callFinal, destroy);
-    lua_pushboolean(state, result == SQLITE_OK);
-    return 1;
+    return createSqlFunction<2, nullptr, callStep, callFinal>(state);
 }
 
 int createCollation(lua_State* state) {
