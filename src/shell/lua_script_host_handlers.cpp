@@ -1,4 +1,4 @@
-// Functions held as registry references, and their arguments.
+// Functions kept under handler ids, and their arguments.
 #include "binding/core/glue.h"
 #include "engine/input/touch.h"
 #include "shell/lua_script_host.h"

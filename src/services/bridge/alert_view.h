@@ -4,8 +4,8 @@
 
 #include "platform/java_side.h"
 
-/// Alerts of the Java side. A handler is the registry reference of a script function, which the
-/// Java side calls back when its button is pressed.
+/// Alerts of the Java side. A handler is the id under which the binding keeps a script function,
+/// which the Java side calls back when its button is pressed.
 class QXAlertView {
 public:
     static void alert(const std::string& title, const std::string& message) {
