@@ -1,5 +1,6 @@
 #include "support/pictures.h"
 
+#include <gtest/gtest.h>
 #include <png.h>
 
 #include "engine/io/file_utils.h"
@@ -10,32 +11,47 @@ namespace support {
 
 using engine::ColorRGBA8;
 
-std::string png(int width, int height, const std::function<ColorRGBA8(int, int)>& paint) {
-    std::vector<ColorRGBA8> pixels;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) pixels.push_back(paint(x, y));
+namespace {
+
+int colorTypeOf(int channels) {
+    switch (channels) {
+        case 1: return PNG_COLOR_TYPE_GRAY;
+        case 2: return PNG_COLOR_TYPE_GRAY_ALPHA;
+        case 3: return PNG_COLOR_TYPE_RGB;
+        default: return PNG_COLOR_TYPE_RGBA;
     }
-    png_image image{.version = PNG_IMAGE_VERSION,
-                    .width = static_cast<unsigned>(width),
-                    .height = static_cast<unsigned>(height),
-                    .format = PNG_FORMAT_RGBA};
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::string file(size, '\0');
-    png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr);
-    file.resize(size);
-    return file;
 }
+
+/// libpng's writer, and what it knows of the picture.
+struct PngWriter {
+    PngWriter()
+        : writer(png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr)) {
+        info = png_create_info_struct(writer);
+    }
+    PngWriter(const PngWriter&) = delete;
+    PngWriter& operator=(const PngWriter&) = delete;
+    ~PngWriter() { png_destroy_write_struct(&writer, &info); }
+
+    png_structp writer;
+    png_infop info = nullptr;
+};
+
+}  // namespace
 
 std::string png(const PngLayout& layout, int width, int height,
                 const std::function<ColorRGBA8(int, int)>& paint) {
-    // Rows of big-endian samples, as the file stores them.
     const int channels = layout.channels;
+    if ((layout.bitDepth != 8 && layout.bitDepth != 16) || channels < 1 || channels > 4) {
+        ADD_FAILURE() << "no PNG of " << channels << " channels of " << layout.bitDepth << " bits";
+        return {};
+    }
+    // Rows of big-endian samples, as the file stores them.
     const int sampleSize = layout.bitDepth / 8;
     std::vector<std::vector<png_byte>> rows(height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const auto [r, g, b, a] = paint(x, y);
-            const png_byte samples[] = {r, g, b, a};
+            const png_byte samples[] = {r, channels == 2 ? a : g, b, a};
             for (int i = 0; i < channels; ++i)
                 rows[y].insert(rows[y].end(), sampleSize, samples[i]);
         }
@@ -44,25 +60,24 @@ std::string png(const PngLayout& layout, int width, int height,
     for (auto& row : rows) rowPointers.push_back(row.data());
 
     std::string file;
-    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(writer);
+    const PngWriter png;
     png_set_write_fn(
-        writer, &file,
+        png.writer, &file,
         [](png_structp writer, png_bytep data, std::size_t size) {
             static_cast<std::string*>(png_get_io_ptr(writer))->append(data, data + size);
         },
         nullptr);
-    png_set_IHDR(writer, info, width, height, layout.bitDepth,
-                 layout.channels == 1   ? PNG_COLOR_TYPE_GRAY
-                 : layout.channels == 3 ? PNG_COLOR_TYPE_RGB
-                                        : PNG_COLOR_TYPE_RGBA,
+    png_set_IHDR(png.writer, png.info, width, height, layout.bitDepth, colorTypeOf(channels),
                  layout.isInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (layout.gamma > 0) png_set_gAMA(writer, info, layout.gamma);
-    png_set_rows(writer, info, rowPointers.data());
-    png_write_png(writer, info, PNG_TRANSFORM_IDENTITY, nullptr);
-    png_destroy_write_struct(&writer, &info);
+    if (layout.gamma > 0) png_set_gAMA(png.writer, png.info, layout.gamma);
+    png_set_rows(png.writer, png.info, rowPointers.data());
+    png_write_png(png.writer, png.info, PNG_TRANSFORM_IDENTITY, nullptr);
     return file;
+}
+
+std::string png(int width, int height, const std::function<ColorRGBA8(int, int)>& paint) {
+    return png(PngLayout{}, width, height, paint);
 }
 
 std::string png(int width, int height, ColorRGBA8 color) {

@@ -22,7 +22,7 @@ std::string png(int width, int height, engine::ColorRGBA8 color);
 struct PngLayout {
     int bitDepth = 8;           ///< 8 or 16: each component of 8 bits is stored times 257.
     bool isInterlaced = false;  ///< Adam7.
-    int channels = 4;           ///< Grey without alpha from the red component, RGB or RGBA.
+    int channels = 4;           ///< Grey from the red component, with alpha, RGB or RGBA.
     double gamma = 0;           ///< The value of a gAMA chunk, unless 0.
 };
 /// A PNG file laid out so, whose pixels `paint` gives, y down.
