@@ -92,18 +92,22 @@ Prepared pushStatement(lua_State* state) {
     const char* const sql = luaL_checkstring(state, 2);
     Prepared prepared{Handle::push(state, Handle::OfStatement)};
     const std::shared_ptr<Connection> connection = connectionOfSelf(state);
-    sqlite3_stmt* statement = nullptr;
+    Statement statement;
     {
         // A busy handler may run, and close the database.
         const Running running(state, connection);
+        sqlite3_stmt* made = nullptr;
         prepared.result =
-            sqlite3_prepare_v2(connection->database.get(), sql, -1, &statement, &prepared.rest);
-        if (!connection->database) sqlite3_finalize(std::exchange(statement, nullptr));
+            sqlite3_prepare_v2(connection->database.get(), sql, -1, &made, &prepared.rest);
+        statement.reset(made);
+        if (!connection->database) statement.reset();
     }
     if (statement) {
-        prepared.handle.statement = statement;
+        // The handle is filled in only once the connection holds the statement.
+        sqlite3_stmt* const held = statement.get();
+        connection->statements.emplace(&prepared.handle, std::move(statement));
+        prepared.handle.statement = held;
         prepared.handle.connection = connection;
-        connection->statements.emplace(&prepared.handle, statement);
     }
     connectionOfSelf(state);  // Raises for a database that a busy handler closed.
     return prepared;
@@ -113,11 +117,13 @@ int prepare(lua_State* state) {
     const Prepared prepared = pushStatement(state);
     if (prepared.result == SQLITE_OK) {
         lua_pushstring(state, prepared.rest);
-    } else {
-        lua_pushnil(state);
-        lua_pushinteger(state, prepared.result);
+        return 2;
     }
-    return 2;
+    const std::string message = sqlite3_errmsg(self(state));
+    lua_pushnil(state);
+    lua_pushinteger(state, prepared.result);
+    lua_pushlstring(state, message.data(), message.size());
+    return 3;
 }
 
 template <Shape shape>

@@ -103,8 +103,7 @@ void callFinal(sqlite3_context* context) {
     if (Running::script()) {
         call(context, static_cast<const Function*>(sqlite3_user_data(context))->final, 0, nullptr);
     }
-    Reference kept;
-    if (aggregate->data) kept = Reference::adopt(aggregate->data);
+    const Reference kept = Reference::adopt(aggregate->data);
 }
 
 int compare(void* owner, int leftSize, const void* left, int rightSize, const void* right) {
@@ -117,7 +116,8 @@ int compare(void* owner, int leftSize, const void* left, int rightSize, const vo
         lua_call(state, 2, 1);
     });
     if (!ran) {
-        if (edge.state) Running::failCollation(function.database, edge.failure);
+        // No script runs while SQLite closes or finalises; anything else that stops one fails.
+        if (Running::script()) Running::failCollation(function.database, edge.failure);
         return 0;
     }
     const lua_Number order = lua_tonumber(edge.state, -1);
@@ -202,8 +202,7 @@ int setAggregateData(lua_State* state) {
     aggregateOf(state);
     Reference value(state, 2);
     Aggregate& aggregate = aggregateOf(state);
-    Reference old;
-    if (aggregate.data) old = Reference::adopt(aggregate.data);
+    const Reference old = Reference::adopt(aggregate.data);
     aggregate.data = value.release();
     return 0;
 }

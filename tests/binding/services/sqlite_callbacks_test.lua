@@ -56,7 +56,8 @@ function Case.FunctionsAnswerThroughTheirContext()
         doubled[#doubled + 1] = v
     end
     Expect.equal(doubled, { 6, 8 })
-    Expect.equal({ db:prepare("SELECT one(1, 2)") }, { nil, sqlite3.ERROR })
+    Expect.equal({ db:prepare("SELECT one(1, 2)") },
+        { nil, sqlite3.ERROR, "wrong number of arguments to function one()" })
     Expect.equal(db:errmsg(), "wrong number of arguments to function one()")
     Expect.error("function expected", db.create_function, db, "g", 0, "not a function")
     Expect.equal(db:create_function("bad", 1000, function() end), false)
@@ -267,6 +268,24 @@ function Case.ErrorsInCallbacksStayAtTheirEdge()
     Expect.equal(firstRow(db, "SELECT 1"), { 1 })
     Expect.equal(db:errcode(), sqlite3.OK)
     Expect.equal(Test.takeErrors(), {})
+
+    -- Callbacks nested too deep fail at the innermost one, and a collation fails as a function
+    -- does, rather than answering "equal", which SQLite would take for the truth.
+    db:create_collation("plain", function(a, b) return a < b and -1 or a > b and 1 or 0 end)
+    db:create_function("one", 0, function(context) context:result("x") end)
+    --- Runs `sql` at each depth while it answers `answer`, and answers what the outermost got.
+    local function deepest(sql, answer)
+        db:create_function("deeper", 0, function(context)
+            local row = firstRow(db, sql)
+            if row[1] == answer then row = firstRow(db, "SELECT deeper()") end
+            context:result(row[2] or row[1])
+        end)
+        return firstRow(db, "SELECT deeper()")
+    end
+    Expect.equal(deepest("SELECT one()", "x"), { "too many nested sqlite callbacks" })
+    -- A collation can only interrupt its statement, which stops those that it runs inside too.
+    Expect.equal(deepest("SELECT k FROM n ORDER BY k COLLATE plain DESC", "b")[1], sqlite3.ERROR)
+    Expect.equal(firstRow(db, "SELECT k FROM n ORDER BY k COLLATE plain DESC"), { "b" })
 
     -- One in a hook or handler does what the hook's own answer would, and reaches the sink.
     local function fails() error("hook failed", 0) end

@@ -73,7 +73,8 @@ function Case.ChangesAndFailuresAreReported()
     Expect.equal({ db:changes(), db:total_changes(), db:last_insert_rowid() }, { 1, 4, 70 })
     Expect.equal({ db:exec("INSERT INTO people VALUES (8, 'Di')"), db:errcode(), db:errmsg() },
         { sqlite3.CONSTRAINT, sqlite3.CONSTRAINT, "UNIQUE constraint failed: people.name" })
-    Expect.equal({ db:prepare("nonsense") }, { nil, sqlite3.ERROR })
+    local compiled = { db:prepare("nonsense") }
+    Expect.equal(compiled, { nil, sqlite3.ERROR, 'near "nonsense": syntax error' })
     Expect.error("no such table: nobody", db.rows, db, "SELECT * FROM nobody")
     Expect.error("integer overflow", rounds, db:rows("SELECT abs(-9223372036854775808)"))
     Expect.equal({ sqlite3.open(Test.scratchFolder() .. "no/folder") },
