@@ -149,10 +149,14 @@ bool Texture::initWithCoverage(const Image& image) {
     return true;
 }
 
+bool Texture::isPvrPath(const std::string& path) {
+    return strcasestr(path.c_str(), ".pvr") != nullptr;
+}
+
 bool Texture::initWithFile(const std::string& path, bool greyIsCoverage) {
     std::string failure = "cannot be read";
     const auto load = [&](ByteView file) {
-        if (strcasestr(path.c_str(), ".pvr")) {
+        if (isPvrPath(path)) {
             failure = "is malformed, or beyond this device";
             return initWithPvr(file);
         }

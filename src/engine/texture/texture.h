@@ -27,6 +27,8 @@ public:
     /// the decoder's reason. With `greyIsCoverage` a picture without alpha draws its grey as
     /// coverage in the vertex colour, as a bitmap font's grey pages need.
     bool initWithFile(const std::string& path, bool greyIsCoverage = false);
+    /// Whether `initWithFile` reads the file as PVR.
+    static bool isPvrPath(const std::string& path);
 
     // Text, drawn by the Java side. Sizes are in content pixels; a side of 0 fits the text.
 

@@ -205,8 +205,7 @@ std::vector<std::optional<LaidTile>> layTiles(std::span<const TileCut> cuts, lon
     std::vector<std::size_t> copyOf;
     std::map<std::tuple<const Image*, int, int, int, int, int>, std::size_t> seen;
     for (const TileCut& cut : cuts) {
-        const auto& color = cut.transparentColor;
-        const int key = color ? color->r << 16 | color->g << 8 | color->b : -1;
+        const int key = colorKeyOf(cut.transparentColor);
         const auto [found, isNew] = seen.try_emplace(
             {cut.image, key, cut.x, cut.y, cut.width, cut.height}, distinct.size());
         if (isNew) distinct.push_back(cut);

@@ -20,6 +20,11 @@ struct TileCut {
     int height = 0;
 };
 
+/// One number for each key colour, and -1 for none, to tell copies apart by.
+inline int colorKeyOf(const std::optional<ColorRGB8>& color) {
+    return color ? color->r << 16 | color->g << 8 | color->b : -1;
+}
+
 /// Where a tile came to lie: a region of a texture, in pixels from its top-left corner.
 struct LaidTile {
     Ref<Texture> texture;

@@ -1,8 +1,5 @@
 #include "engine/tilemap/tile_looks.h"
 
-#include <strings.h>
-
-#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
@@ -19,15 +16,6 @@ namespace {
 constexpr int framedPerPicturePixel = 2;
 constexpr long long spareFramedPixels = 1024LL * 1024;
 
-/// As the texture cache tells them apart.
-bool isPvr(const std::string& path) {
-    return strcasestr(path.c_str(), ".pvr") != nullptr;
-}
-
-int keyOf(const std::optional<ColorRGB8>& color) {
-    return color ? color->r << 16 | color->g << 8 | color->b : -1;
-}
-
 /// A tileset picture file. A PVR file has only its texture: the GPU takes its pixels as they are
 /// stored, so its tiles draw straight from it, without frames or a key colour.
 struct Picture {
@@ -38,7 +26,7 @@ struct Picture {
 };
 
 std::optional<Picture> load(const std::string& path) {
-    if (isPvr(path)) {
+    if (Texture::isPvrPath(path)) {
         Texture* const texture = TextureCache::instance().addImage(path);
         if (!texture) {
             platform::log("tileset picture '%s' does not load; the map goes without its tiles",
@@ -88,7 +76,7 @@ public:
     /// or a copy with the key colour made clear. The copies together take no more than the
     /// pictures, whatever number of key colours a map gives one picture.
     const Whole& whole(const TmxMap::Picture& source) {
-        const std::pair key{source.path, keyOf(source.transparentColor)};
+        const std::pair key{source.path, colorKeyOf(source.transparentColor)};
         auto found = wholes.find(key);
         if (found != wholes.end()) return found->second;
         const Picture& picture = *get(source.path);
@@ -190,6 +178,35 @@ RectF regionOf(const Cut& cut) {
             {static_cast<float>(cut.width), static_cast<float>(cut.height)}};
 }
 
+/// How many of a map's tiles were not framed, and why.
+struct Shortfall {
+    std::size_t unframed = 0;        ///< Beyond the budget, drawn straight from their pictures.
+    std::size_t leftOut = 0;         ///< Beyond the budget of keyed copies too.
+    std::size_t withoutTexture = 0;  ///< Too large for the device, or refused by its driver.
+};
+
+/// One line for each kind, never one for each tile: a small file can name a great many.
+void logShortfall(const TmxMap& map, const Shortfall& shortfall) {
+    if (shortfall.withoutTexture > 0) {
+        platform::log(
+            "tiled map '%s' goes without %zu tiles: their pictures give no texture on "
+            "this device",
+            map.path.c_str(), shortfall.withoutTexture);
+    }
+    if (shortfall.unframed > 0) {
+        platform::log(
+            "tiled map '%s' draws %zu tiles straight from their pictures: framed copies "
+            "would take more than twice the memory of the pictures",
+            map.path.c_str(), shortfall.unframed);
+    }
+    if (shortfall.leftOut > 0) {
+        platform::log(
+            "tiled map '%s' goes without %zu tiles: their pictures in other key colours "
+            "would take more memory than the pictures themselves",
+            map.path.c_str(), shortfall.leftOut);
+    }
+}
+
 }  // namespace
 
 std::optional<TileLooks> gatherTileLooks(const TmxMap& map) {
@@ -201,11 +218,17 @@ std::optional<TileLooks> gatherTileLooks(const TmxMap& map) {
         wanted.push_back(*tile);
     }
 
+    // Each tile of a decoded picture is framed, by the index of its cut.
     std::vector<TileCut> cuts;
+    std::vector<std::optional<std::size_t>> cutOf;
     for (const Wanted& tile : wanted) {
         const Picture* const picture = tile.cut ? pictures.get(tile.source->path) : nullptr;
-        if (!picture || !picture->image) continue;
+        if (!picture || !picture->image) {
+            cutOf.emplace_back();
+            continue;
+        }
         const auto& [x, y, width, height] = *tile.cut;
+        cutOf.emplace_back(cuts.size());
         cuts.push_back({&*picture->image, tile.source->transparentColor, x, y, width, height});
     }
     // Framed copies are bounded by the pictures that a map decodes, never by the number of its
@@ -214,51 +237,28 @@ std::optional<TileLooks> gatherTileLooks(const TmxMap& map) {
         layTiles(cuts, framedPerPicturePixel * pictures.getDecodedArea() + spareFramedPixels);
 
     TileLooks looks;
-    std::size_t unframed = 0;
-    std::size_t leftOut = 0;
-    std::size_t withoutTexture = 0;
-    auto next = laid.begin();
-    for (const Wanted& tile : wanted) {
+    Shortfall shortfall;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const Wanted& tile = wanted[i];
         auto& look = looks[tile.id];
         if (!tile.cut) continue;
-        const Picture& picture = *pictures.get(tile.source->path);
-        if (picture.image && *next) {
-            look = TileLook{std::move(**next++), tile.offset};
+        if (cutOf[i] && laid[*cutOf[i]]) {
+            look = TileLook{std::move(*laid[*cutOf[i]]), tile.offset};
             continue;
         }
-        if (picture.image) ++next;
         // Beyond the budget, a tile draws as it would without frames: it may show a seam at a
         // scale that is not whole, but it is there.
         const Whole& whole = pictures.whole(*tile.source);
         if (whole.texture) {
             look = TileLook{{whole.texture, regionOf(*tile.cut)}, tile.offset};
-            if (picture.image) ++unframed;
+            if (cutOf[i]) ++shortfall.unframed;
         } else if (whole.isBeyondBudget) {
-            ++leftOut;
+            ++shortfall.leftOut;
         } else {
-            ++withoutTexture;
+            ++shortfall.withoutTexture;
         }
     }
-    // Too large for the device, or refused by its driver. One line for the map, as a small file can
-    // name a great many such tiles.
-    if (withoutTexture > 0) {
-        platform::log(
-            "tiled map '%s' goes without %zu tiles: their pictures give no texture on this "
-            "device",
-            map.path.c_str(), withoutTexture);
-    }
-    if (unframed > 0) {
-        platform::log(
-            "tiled map '%s' draws %zu tiles straight from their pictures: framed copies "
-            "would take more than twice the memory of the pictures",
-            map.path.c_str(), unframed);
-    }
-    if (leftOut > 0) {
-        platform::log(
-            "tiled map '%s' goes without %zu tiles: their pictures in other key colours "
-            "would take more memory than the pictures themselves",
-            map.path.c_str(), leftOut);
-    }
+    logShortfall(map, shortfall);
     return looks;
 }
 
