@@ -66,12 +66,16 @@ local function isA(typeName, wanted)
 end
 
 local step
+-- Whether a call, or a callback that it runs, is under way.
+local striking = false
 -- Callbacks make calls of their own, but never more than two deep, and until the end some fail.
 -- They favour the objects that calls have just used, so that they often act on their caller.
 local depth, calm = 0, false
 
 local pools, poolNames, everything = {}, {}, {}
-local held, retained = {}, {}
+-- What calls made, what this script retained (in the order first retained, and how often), and
+-- what it took the ownership of: lists, as a table keyed by objects goes in the order of addresses.
+local held, retained, retainedOrder = {}, {}, {}
 
 local function keep(value)
     if type(value) ~= "userdata" then return end
@@ -228,7 +232,7 @@ local function callRuntime(name)
         return pcall(tolua.inherit, chance(0.8) and {} or anything(), subject)
     end
     local results = { pcall(tolua[name], subject, anything()) }
-    if name == "releaseownership" and results[2] then released[subject] = true end
+    if name == "releaseownership" and results[2] then released[#released + 1] = subject end
     return unpack(results)
 end
 
@@ -287,6 +291,7 @@ local function retainOrRelease()
             retained[object] = retained[object] > 1 and retained[object] - 1 or nil
         end
     elseif pcall(object.retain, object) then
+        if not retained[object] then retainedOrder[#retainedOrder + 1] = object end
         retained[object] = (retained[object] or 0) + 1
     end
 end
@@ -297,7 +302,9 @@ local function stepOnce()
     if chance(0.01) then return retainOrRelease() end
     local target = pick(targets)
     tried[target.key] = true
+    striking = true
     local results = { invoke(target) }
+    striking = false
     if results[1] then
         succeeded[target.key] = true
         for index = 2, #results do keep(results[index]) end
@@ -307,17 +314,44 @@ local function stepOnce()
     end
 end
 
--- A failing finaliser may strike anywhere, this script's own code included.
-step = function() pcall(stepOnce) end
+-- The collector runs only where the seed puts it. Left to itself it starts, and finalises, where
+-- the heap's size crosses a threshold, and that size follows the addresses that objects get: a
+-- table keyed by objects grows when its keys happen to collide. A full collection finalises the
+-- same objects in the same order wherever it runs, so every collection here is a full one, made
+-- between calls or by a count hook inside them and the callbacks they run. A collection that the
+-- engine makes itself leaves the threshold far out of reach.
+local function collect()
+    local collected, failure = pcall(collectgarbage)
+    collectgarbage("stop")
+    if not collected then error(failure, 0) end
+end
+local function holdCollector()
+    collectgarbage("setpause", 100000)
+    collectgarbage("stop")
+end
+-- One collection somewhere inside the calls to come, or one every so many instructions: only
+-- while a call runs, with its callbacks, so that a failing finaliser never escapes a `pcall`.
+local function strikeOnce(instructions)
+    debug.sethook(function()
+        if not striking then return end
+        debug.sethook()
+        collect()
+    end, "", instructions)
+end
+local function strikeEvery(instructions)
+    debug.sethook(function() if striking then collect() end end, "", instructions)
+end
+
+-- A failing finaliser may strike anywhere in a call, this script's own code included.
+step = function()
+    local outer = striking
+    pcall(stepOnce)
+    striking = outer
+end
 
 -- Between calls: frames, touches, collections and the clock.
-local hurried = false
 local function interlude()
-    if hurried then
-        collectgarbage("setpause", 200)
-        collectgarbage("setstepmul", 200)
-        hurried = false
-    end
+    debug.sethook()
     local roll = random(100)
     if roll <= 30 then
         Test.frames(random(3))
@@ -327,18 +361,16 @@ local function interlude()
         if chance(0.7) then Test.drag(x + random(60) - 30, y + random(60) - 30, finger) end
         if chance(0.8) then Test.lift(x, y, finger) end
     elseif roll <= 75 then
-        collectgarbage("step", random(50))
+        strikeOnce(random(20000))
     elseif roll <= 80 then
-        collectgarbage()
+        collect()
     elseif roll <= 90 then
         finaliser()
     elseif roll <= 92 then
         Test.advanceClock(random(5000))
     elseif roll <= 95 then
         -- Until the next interlude the collector, and so the finalisers, strike at every turn.
-        collectgarbage("setpause", 0)
-        collectgarbage("setstepmul", 2000)
-        hurried = true
+        strikeEvery(1000 + random(4000))
     else
         Test.takeErrors()
     end
@@ -374,6 +406,9 @@ function Case.NoCallCrashesOrHangs()
     file:close()
     AppInformation:getInstance().error_submit_url = "http://127.0.0.1:1/errors"
 
+    holdCollector()
+    -- Script timers fire on whole seconds of the wall clock, so it starts at the same moment.
+    Test.setClock(1767225600000)
     -- First what needs no object, so that the pools fill.
     for _ = 1, 3 do
         for _, target in ipairs(targets) do
@@ -387,18 +422,22 @@ function Case.NoCallCrashesOrHangs()
         for _ = 1, random(40) do step() end
         pcall(interlude)  -- Which a failing finaliser may cut short.
     end
-    collectgarbage("setpause", 200)
-    collectgarbage("setstepmul", 200)
+    debug.sethook()
     -- From here on no finaliser fails, once those that are due have run.
     calm = true
     while not pcall(collectgarbage) do end
+    collectgarbage("setpause", 200)
+    collectgarbage("restart")
 
-    for object, count in pairs(retained) do
-        for _ = 1, count do pcall(object.release, object) end
+    -- An object is listed again when it was retained again after its last release.
+    for _, object in ipairs(retainedOrder) do
+        for _ = 1, retained[object] or 0 do pcall(object.release, object) end
+        retained[object] = nil
     end
     for _, object in ipairs(held) do pcall(object.delete, object) end
-    for object in pairs(released) do tolua.takeownership(object) end
-    pools, poolNames, everything, held, retained, recent, released = {}, {}, {}, {}, {}, {}, {}
+    for _, object in ipairs(released) do tolua.takeownership(object) end
+    pools, poolNames, everything, recent = {}, {}, {}, {}
+    held, retained, retainedOrder, released = {}, {}, {}, {}
     collectgarbage()
     Test.frames(2)
     Test.takeErrors()
