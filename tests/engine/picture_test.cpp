@@ -201,11 +201,13 @@ TEST(Pictures, JpegsWhoseWarningsLoseNothingDecodeAsTheIntactFile) {
         std::string failure;
         const auto image = decodeImage(asBytes(file), &failure);
         EXPECT_TRUE(image) << name << ": " << failure;
-        if (image) EXPECT_EQ(image->pixels, decodeImage(asBytes(intact))->pixels) << name;
+        if (!image) continue;
+        EXPECT_EQ(image->pixels, decodeImage(asBytes(intact))->pixels) << name;
     }
 }
 
 TEST(Pictures, ThatFailSayWhyInTheirLogLine) {
+    using namespace std::string_literals;
     const Stage stage;
     const std::string jpegFile = jpeg(64, JCS_GRAYSCALE, JCS_GRAYSCALE, {9});
     std::string deepJpeg = jpegFile;
@@ -222,7 +224,13 @@ TEST(Pictures, ThatFailSayWhyInTheirLogLine) {
         {"cut-after-rows.jpg", cutAfterRows, "Premature end of JPEG file"},
         {"deep.jpg", deepJpeg, "Unsupported JPEG data precision 12"},
         {"damaged.png", damagedPng, "IHDR: CRC error"},
-        {"wide.png", png(9000, 1, red), "9000 by 1 pixels"}};
+        {"wide.png", png(9000, 1, red), "9000 by 1 pixels"},
+        // Formats that are not read are named by their first bytes, whatever the file's name.
+        {"a.png", "GIF89a\x01\0\x01\0\0\0\0,\0\0\0\0\x01\0\x01\0\0\x02\x02D\x01\0;"s,
+         "it is a GIF file, which is not supported"},
+        {"a.bmp", "BM\x3A\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0"s,
+         "it is a BMP file, which is not supported"},
+        {"a.webp", "RIFF\x1A\0\0\0WEBPVP8L"s, "it is a WebP file, which is not supported"}};
     for (const auto& [name, file, reason] : cases) {
         stage.java.package[name] = file;
         EXPECT_THAT(logOf([&] { EXPECT_FALSE(Sprite::create(name)); }),
