@@ -1,7 +1,5 @@
 #include "binding/sqlite/functions.h"
 
-#include <cmath>
-
 #include "binding/sqlite/row.h"
 #include "binding/sqlite/running.h"
 #include "engine/core/numbers.h"
@@ -44,7 +42,7 @@ void pushContextMetatable(lua_State* state) {
     lua_rawget(state, LUA_REGISTRYINDEX);
 }
 
-/// A whole number comes as an integer, as it does when bound. Beyond a Lua number, as text.
+/// An integer that a Lua number cannot hold comes as its text.
 Cell cellOf(sqlite3_value* value) {
     switch (sqlite3_value_type(value)) {
         case SQLITE_NULL: return {};
@@ -207,20 +205,12 @@ int setAggregateData(lua_State* state) {
     return 0;
 }
 
-/// Whole numbers go as integers, as bound ones do.
-void resultNumber(sqlite3_context* context, double number) {
-    if (std::fabs(number) < 0x1p63 && number == std::trunc(number)) {
-        sqlite3_result_int64(context, static_cast<sqlite3_int64>(number));
-    } else {
-        sqlite3_result_double(context, number);
-    }
-}
-
 int result(lua_State* state) {
     switch (lua_type(state, 2)) {
         case LUA_TNONE:
         case LUA_TNIL: sqlite3_result_null(callOf(state)); break;
-        case LUA_TNUMBER: resultNumber(callOf(state), lua_tonumber(state, 2)); break;
+        // A real, as a bound number is: Lua 5.1 has no integers.
+        case LUA_TNUMBER: sqlite3_result_double(callOf(state), lua_tonumber(state, 2)); break;
         case LUA_TSTRING: {
             std::size_t size = 0;
             const char* const text = lua_tolstring(state, 2, &size);

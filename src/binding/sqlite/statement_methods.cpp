@@ -1,7 +1,5 @@
 #include "binding/sqlite/statement_methods.h"
 
-#include <cmath>
-
 #include "binding/sqlite/handle.h"
 #include "binding/sqlite/running.h"
 #include "engine/core/numbers.h"
@@ -29,14 +27,6 @@ int parameterAt(lua_State* state, int index) {
     return parameter;
 }
 
-/// Whole numbers go as integers, or a text column would store 5 as "5.0".
-int bindNumber(sqlite3_stmt* statement, int parameter, double number) {
-    if (std::fabs(number) < 0x1p63 && number == std::trunc(number)) {
-        return sqlite3_bind_int64(statement, parameter, static_cast<sqlite3_int64>(number));
-    }
-    return sqlite3_bind_double(statement, parameter, number);
-}
-
 int bindValue(lua_State* state, int parameter, int index) {
     sqlite3_stmt* const statement = self(state);
     switch (lua_type(state, index)) {
@@ -44,7 +34,9 @@ int bindValue(lua_State* state, int parameter, int index) {
         case LUA_TNIL: return sqlite3_bind_null(statement, parameter);
         case LUA_TBOOLEAN:
             return sqlite3_bind_int(statement, parameter, lua_toboolean(state, index));
-        case LUA_TNUMBER: return bindNumber(statement, parameter, lua_tonumber(state, index));
+        // As a real, since Lua 5.1 has no integers: a text column stores 5 as "5.0".
+        case LUA_TNUMBER:
+            return sqlite3_bind_double(statement, parameter, lua_tonumber(state, index));
         case LUA_TSTRING:
             return sqlite3_bind_text64(statement, parameter, lua_tostring(state, index),
                                        lua_objlen(state, index), SQLITE_TRANSIENT, SQLITE_UTF8);

@@ -21,7 +21,7 @@ end
 function Case.FunctionsAnswerThroughTheirContext()
     local db = sqlite3.open_memory()
     for _, case in ipairs({
-        { function(c) c:result(5) end, { "integer", 5 } },
+        { function(c) c:result(5) end, { "real", 5 } },
         { function(c) c:result(0.5) end, { "real", 0.5 } },
         { function(c) c:result("a\0b") end, { "text", "a\0b" } },
         { function(c) c:result(nil) end, { "null" } },
@@ -50,7 +50,7 @@ function Case.FunctionsAnswerThroughTheirContext()
     Expect.equal(seen, { "mine", 6, 1, 2.5, "a", "\0\255", nil, "9007199254740993" })
 
     db:create_function("one", 1, function(c, x) c:result(x * 2) end)
-    Expect.equal(firstRow(db, "SELECT one(21)"), { 42 })
+    Expect.equal(firstRow(db, "SELECT one(21), typeof(one(21))"), { 42, "real" })
     local doubled = {}
     for v in db:urows("SELECT one(3) UNION ALL SELECT one(x) FROM (SELECT 4 x)") do
         doubled[#doubled + 1] = v
@@ -160,7 +160,7 @@ function Case.HooksSeeEachChange()
     bound:finalize()
     db:exec("DROP TRIGGER doubled; DELETE FROM t WHERE x = 7")
     Expect.equal({ calls[1], calls[2], calls[3], calls[4] }, {
-        { "trace", "t", "INSERT INTO t VALUES (7)" },
+        { "trace", "t", "INSERT INTO t VALUES (7.0)" },
         { "update", "u", INSERT, "main", "t", 2 },
         { "trace", "t", "-- TRIGGER doubled" },
         { "trace", "t", "-- SELECT 1" },

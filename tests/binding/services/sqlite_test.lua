@@ -46,8 +46,9 @@ end
 function Case.BoundValuesKeepTheirKind()
     local db = sqlite3.open_memory()
     local echo = db:prepare("SELECT typeof(?1), ?1")
+    -- Every number is a real, as Lua 5.1 has no integers.
     for _, case in ipairs({
-        { "bind", 5, { "integer", 5 } }, { "bind", 0.5, { "real", 0.5 } },
+        { "bind", 5, { "real", 5 } }, { "bind", 0.5, { "real", 0.5 } },
         { "bind", 2 ^ 63, { "real", 2 ^ 63 } }, { "bind", true, { "integer", 1 } },
         { "bind", nil, { "null" } }, { "bind", "a\0b", { "text", "a\0b" } },
         { "bind_blob", "\0\255", { "blob", "\0\255" } }, { "bind_blob", "", { "blob", "" } },
@@ -56,6 +57,13 @@ function Case.BoundValuesKeepTheirKind()
         Expect.equal(rounds(echo:rows()), { case[3] })
     end
     Expect.equal(rounds(db:urows("SELECT 9007199254740993")), { "9007199254740993" })
+    local halved = db:prepare("SELECT typeof(?1), ?1 / 2")
+    for _, bind in ipairs({ function() return halved:bind(1, 5) end,
+        function() return halved:bind_values(5) end,
+        function() return halved:bind_names({ 5 }) end }) do
+        Expect.equal(bind(), sqlite3.OK)
+        Expect.equal(rounds(halved:rows()), { { "real", 2.5 } })
+    end
 
     local several = db:prepare("SELECT :a, ?, $c")
     several:bind_names({ a = "A", [2] = "B", c = "C" })
