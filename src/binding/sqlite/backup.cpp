@@ -21,17 +21,19 @@ struct Backup {
     /// Whether a script closed one of the databases since.
     bool hasLostADatabase() const { return !target->database || !source->database; }
 
-    /// Lets go of everything, and answers what finishing gave.
-    int finish() {
-        const int result = sqlite3_backup_finish(backup.release());
-        *this = {};
-        return result;
+    /// Lets go of everything, and keeps what finishing gave for `finish` to answer.
+    void end() {
+        ending = sqlite3_backup_finish(backup.release());
+        target = source = nullptr;
+        targetDatabase = sourceDatabase = nullptr;
     }
 
     SqliteBackup backup;  ///< First, so that it finishes before the databases may close.
     std::shared_ptr<Connection> target, source;
     std::shared_ptr<sqlite3> targetDatabase, sourceDatabase;
     bool isStepping = false;  ///< A busy handler may call back in meanwhile.
+    int ending = SQLITE_OK;
+    bool isAnswered = false;  ///< `finish` has answered.
 };
 
 void pushMetatableKey(lua_State* state) {
@@ -55,7 +57,7 @@ Backup& self(lua_State* state) {
 /// A backup whose database was closed is finished here, so that the close takes effect.
 Backup& openSelf(lua_State* state) {
     Backup& backup = self(state);
-    if (backup.isOpen() && backup.hasLostADatabase()) backup.finish();
+    if (backup.isOpen() && backup.hasLostADatabase()) backup.end();
     if (!backup.isOpen()) luaL_error(state, "attempt to use closed %s", kindName);
     return backup;
 }
@@ -80,15 +82,17 @@ int getCount(lua_State* state) {
     return answer(state, read(openSelf(state).backup.get()));
 }
 
-/// Finishing works once, also after a database was closed.
+/// Answers once, whatever ended the backup before: a closed database or an error of a step.
 int finish(lua_State* state) {
     Backup& backup = self(state);
-    if (!backup.isOpen()) luaL_error(state, "attempt to use closed %s", kindName);
-    return answer(state, backup.finish());
+    if (backup.isAnswered) luaL_error(state, "attempt to use closed %s", kindName);
+    if (backup.isOpen()) backup.end();
+    backup.isAnswered = true;
+    return answer(state, backup.ending);
 }
 
 int collect(lua_State* state) {
-    if (Backup& backup = self(state); backup.isOpen()) backup.finish();
+    if (Backup& backup = self(state); backup.isOpen()) backup.end();
     return 0;
 }
 
@@ -133,7 +137,11 @@ int initBackup(lua_State* state) {
         lua_pushnil(state);
         return 1;
     }
-    *backup = {SqliteBackup(started), target, source, target->database, source->database};
+    backup->backup.reset(started);
+    backup->target = target;
+    backup->source = source;
+    backup->targetDatabase = target->database;
+    backup->sourceDatabase = source->database;
     return 1;
 }
 
