@@ -28,7 +28,8 @@ struct Backup {
         targetDatabase = sourceDatabase = nullptr;
     }
 
-    SqliteBackup backup;  ///< First, so that it finishes before the databases may close.
+    const void* seal = kindName;  ///< Tells it from any other userdata.
+    SqliteBackup backup;          ///< Before the databases, so that it finishes before they close.
     std::shared_ptr<Connection> target, source;
     std::shared_ptr<sqlite3> targetDatabase, sourceDatabase;
     bool isStepping = false;  ///< A busy handler may call back in meanwhile.
@@ -41,15 +42,9 @@ void pushMetatableKey(lua_State* state) {
 }
 
 Backup& self(lua_State* state) {
-    bool isBackup = false;
-    if (lua_type(state, 1) == LUA_TUSERDATA && lua_getmetatable(state, 1)) {
-        pushMetatableKey(state);
-        lua_rawget(state, LUA_REGISTRYINDEX);
-        isBackup = lua_rawequal(state, -1, -2);
-        lua_pop(state, 2);
-    }
-    if (!isBackup) luaL_typerror(state, 1, kindName);
-    auto& backup = *static_cast<Backup*>(lua_touserdata(state, 1));
+    auto* const sealed = sealedAt<Backup>(state, 1, kindName);
+    if (!sealed) luaL_typerror(state, 1, kindName);
+    Backup& backup = *sealed;
     if (backup.isStepping) luaL_error(state, "attempt to use a %s inside its own step", kindName);
     return backup;
 }
@@ -91,8 +86,10 @@ int finish(lua_State* state) {
     return answer(state, backup.ending);
 }
 
+/// A userdata that only wears the metatable is left alone.
 int collect(lua_State* state) {
-    if (Backup& backup = self(state); backup.isOpen()) backup.end();
+    Backup* const backup = sealedAt<Backup>(state, 1, kindName);
+    if (backup && backup->isOpen()) backup->end();
     return 0;
 }
 
@@ -130,7 +127,7 @@ int initBackup(lua_State* state) {
     const std::shared_ptr<Connection>& source =
         Handle::openAt(state, 3, Handle::OfDatabase).connection;
     // The reason for a refusal is the target's error, not what a script's callback failed with.
-    target->scriptFailure.clear();
+    target->failure = {};
     sqlite3_backup* const started =
         sqlite3_backup_init(target->database.get(), targetName, source->database.get(), sourceName);
     if (!started) {

@@ -120,6 +120,34 @@ function Case.EveryMethodRefusesAClosedOrForeignHandle()
         end
     end
     Expect.error("sqlite statement expected", orphan.step, open)
+
+    -- Nor does a userdata that only wears a handle's metatable, not even a handle of another kind.
+    local context
+    open:create_function("keep", 0, function(c) context = c end)
+    open:exec("SELECT keep()")
+    local backup = sqlite3.backup_init(sqlite3.open_memory(), "main", open, "main")
+    for _, case in ipairs({
+        { "database", open, "isopen", function() return open:prepare("SELECT 1") end },
+        { "statement", open:prepare("SELECT 1"), "isopen", people },
+        { "backup", backup, "remaining", people },
+        { "context", context, "user_data", people },
+    }) do
+        local kind, real, tried, other = unpack(case)
+        local forged = newproxy(false)
+        debug.setmetatable(forged, getmetatable(real))
+        for name, method in pairs(getmetatable(real).__index) do
+            if not name:find("^__") then
+                Expect.error("sqlite " .. kind .. " expected", method, forged, "1", function() end)
+            end
+        end
+        local disguised = other()
+        local own = getmetatable(disguised)
+        debug.setmetatable(disguised, getmetatable(real))
+        Expect.error("sqlite " .. kind .. " expected", disguised[tried], disguised)
+        debug.setmetatable(disguised, own)  -- So that it is collected as what it is.
+    end
+    collectgarbage()
+    Expect.equal(open:isopen(), true)
 end
 
 function Case.HandlesMayBeClosedInTheMiddleOfAQuery()
@@ -127,7 +155,7 @@ function Case.HandlesMayBeClosedInTheMiddleOfAQuery()
     Expect.equal(db:exec("SELECT * FROM people; SELECT 1", function()
         calls = calls + 1
         return db:close()
-    end), sqlite3.ABORT)
+    end), sqlite3.INTERRUPT)
     Expect.equal(calls, 1)
 
     db = people()
