@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "appframework/mvc/context.h"
 #include "appframework/popup/popup_mediator.h"
 #include "appframework/samples/moods.h"
@@ -171,6 +173,41 @@ TEST_F(Popups, ThatWaitStayInTheQueueWhenRemoved) {
     layer->removePopup(waiting);
     runFrames();
     EXPECT_FALSE(waiting);
+}
+
+TEST_F(Popups, ThatCloseThemselvesAfterTheirMediatorEndedLetTheNextShow) {
+    const auto high = open(5), orphan = open(4);
+    orphan->closePopup(nullptr);  // It waits, so it stays queued while its mediator ends.
+    runFrames();
+    high->closePopup(nullptr);
+    ASSERT_THAT(layer->getChildren(), testing::ElementsAre(orphan.get()));
+
+    orphan->closePopup(nullptr);
+    const auto low = open(3);
+    EXPECT_THAT(layer->getChildren(), testing::ElementsAre(low.get()));
+    runFrames();
+    EXPECT_FALSE(orphan);
+}
+
+TEST_F(Popups, ThatLeaveTheLayerWithoutItStopShowing) {
+    const std::function<void(AbstractPopup&)> ways[] = {
+        [](AbstractPopup& popup) { popup.removeFromParent(false); },
+        [](AbstractPopup& popup) { popup.closePopup(nullptr); },
+        [this](AbstractPopup&) { layer->removeAllChildren(true); },
+    };
+    for (const auto& leave : ways) {
+        const Weak<AbstractPopup> first = autoreleased<AbstractPopup>();
+        const Weak<AbstractPopup> next = autoreleased<AbstractPopup>();
+        first->setPriority(5);
+        next->setPriority(5);
+        layer->showPopup(first);
+        layer->showPopup(next);
+        leave(*first);
+        EXPECT_THAT(layer->getChildren(), testing::ElementsAre(next.get()));
+        layer->removePopup(next);
+        runFrames();
+        EXPECT_FALSE(first || next);
+    }
 }
 
 TEST_F(Popups, KeepTheirPlaceOverACentredOriginAndDieWithTheirLayer) {

@@ -495,6 +495,12 @@ function Case.NoSqliteCallCrashesOrHangs()
     local contexts = {}
     databases[1]:create_function("keep", 0, function(context) contexts[1] = context end)
     databases[1]:exec("select keep()")
+    -- And forgeries of each: userdata that only wear the metatable, which every call must refuse.
+    for _, list in ipairs({ databases, statements, backups, contexts }) do
+        local forged = newproxy(false)
+        debug.setmetatable(forged, getmetatable(list[1]))
+        list[#list + 1] = forged
+    end
     local methodTables = {
         module = sqlite3,
         database = getmetatable(databases[1]).__index,

@@ -127,11 +127,27 @@ TEST_F(BitmapFontText, GreyPagesWithoutAlphaDrawTheirGreyAsCoverageInTheLabelsCo
 }
 
 TEST_F(BitmapFontText, FailsWithoutAUsableFont) {
+    using namespace std::string_literals;
     stage.java.package["garbage.fnt"] = "char id=";
     stage.java.package["blind.fnt"] = "common lineHeight=9\npage file=none.png";
-    for (const char* font : {"missing.fnt", "garbage.fnt", "blind.fnt"}) {
-        EXPECT_FALSE(label->initWithString("1", font)) << font;
+    // The other forms of a font that the tool saves, each of which gives a line height and a page.
+    stage.java.package["xml.fnt"] = R"(<?xml version="1.0"?>
+<font><common lineHeight="9"/><pages><page id="0" file="blocks.png"/></pages></font>)";
+    stage.java.package["tag.fnt"] =
+        "\xEF\xBB\xBF<font>\n<common lineHeight=9/>\n<page file=blocks.png/>";
+    stage.java.package["binary.fnt"] = "BMF\x03\x02\x05\0\0\0\x09\0blocks.png\0"s;
+    const std::pair<const char*, std::string> cases[] = {
+        {"missing.fnt", "cannot be read"},
+        {"garbage.fnt", "is malformed"},
+        {"xml.fnt", "is in the XML form, which is not supported"},
+        {"tag.fnt", "is in the XML form, which is not supported"},
+        {"binary.fnt", "is in the binary form (version 3), which is not supported"}};
+    for (const auto& [font, said] : cases) {
+        EXPECT_THAT(logOf([&] { EXPECT_FALSE(label->initWithString("1", font)) << font; }),
+                    testing::HasSubstr("bitmap font '"s + font + "' " + said));
     }
+    // Its page's picture is missing.
+    EXPECT_FALSE(label->initWithString("1", "blind.fnt"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <jpeglib.h>
 
 #include "engine/sprite/sprite.h"
+#include "engine/texture/image.h"
 #include "support/jpeg.h"
 #include "support/matchers.h"
 #include "support/pictures.h"
@@ -164,18 +165,72 @@ TEST(Pictures, JpegWithStrayBytesBetweenMarkersStillDraws) {
     EXPECT_THAT(pictures.pixel(file, 8, 8), IsColor(200, 200, 200));
 }
 
+/// Where the segment of a JPEG's first `marker` starts, at its two bytes of length.
+std::size_t segmentOf(const std::string& file, const char* marker) {
+    const std::size_t at = file.find(marker, 0, 2);
+    EXPECT_NE(at, file.npos) << "no marker " << testing::PrintToString(marker);
+    return at + 2;
+}
+
+// Each file warns, and libjpeg decodes every pixel all the same; a picture with detail inside its
+// blocks, as a scan of the first coefficients alone would lose it.
+TEST(Pictures, JpegsWhoseWarningsLoseNothingDecodeAsTheIntactFile) {
+    const std::string painted = jpeg(16, [](int x, int y) {
+        return ColorRGB8{static_cast<std::uint8_t>(16 * x), static_cast<std::uint8_t>(16 * y),
+                         static_cast<std::uint8_t>((x * y) % 2 ? 255 : 0)};
+    });
+    const std::string ink = jpeg(16, JCS_CMYK, JCS_YCCK, {255, 128, 0, 204});
+    const auto edited = [](std::string file, const char* marker, std::size_t offset, char value) {
+        file[segmentOf(file, marker) + offset] = value;
+        return file;
+    };
+    const std::size_t scan = segmentOf(painted, "\xFF\xDA");
+    const std::size_t scanEnd = scan + (static_cast<std::uint8_t>(painted[scan]) << 8 |
+                                        static_cast<std::uint8_t>(painted[scan + 1]));
+    std::string zeroedScan = painted;
+    // The scan's first and last coefficient and its approximation bits end its header.
+    zeroedScan.replace(scanEnd - 3, 3, 3, '\0');
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"scan parameters all zero", painted, zeroedScan},
+        // After "JFIF" and its zero: the major revision, then the minor.
+        {"JFIF revision 2.01", painted, edited(painted, "\xFF\xE0", 7, 2)},
+        // After "Adobe", its version and two words of flags: YCCK is 2.
+        {"Adobe transform code 3", ink, edited(ink, "\xFF\xEE", 13, 3)}};
+    for (const auto& [name, intact, file] : cases) {
+        ASSERT_NE(file, intact) << name;
+        std::string failure;
+        const auto image = decodeImage(asBytes(file), &failure);
+        EXPECT_TRUE(image) << name << ": " << failure;
+        if (!image) continue;
+        EXPECT_EQ(image->pixels, decodeImage(asBytes(intact))->pixels) << name;
+    }
+}
+
 TEST(Pictures, ThatFailSayWhyInTheirLogLine) {
+    using namespace std::string_literals;
     const Stage stage;
     const std::string jpegFile = jpeg(64, JCS_GRAYSCALE, JCS_GRAYSCALE, {9});
     std::string deepJpeg = jpegFile;
     deepJpeg[deepJpeg.find("\xFF\xC0") + 4] = 12;  // Bits to a sample.
     std::string damagedPng = png(8, 8, red);
     damagedPng[19] = 9;  // The width, under the header's checksum.
+    std::string markedJpeg = jpegFile;
+    markedJpeg.insert(segmentOf(jpegFile, "\xFF\xDA") + 14, "\xFF\xD0");  // Amid the pixels' data.
+    // Cut inside a comment after the last row: only reading on to the end marker finds it.
+    const std::string cutAfterRows = jpegFile.substr(0, jpegFile.size() - 2) + "\xFF\xFE\x00\x40no";
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"cut.jpg", jpegFile.substr(0, jpegFile.size() / 2), "Premature end of JPEG file"},
+        {"marked.jpg", markedJpeg, "Corrupt JPEG data: premature end of data segment"},
+        {"cut-after-rows.jpg", cutAfterRows, "Premature end of JPEG file"},
         {"deep.jpg", deepJpeg, "Unsupported JPEG data precision 12"},
         {"damaged.png", damagedPng, "IHDR: CRC error"},
-        {"wide.png", png(9000, 1, red), "9000 by 1 pixels"}};
+        {"wide.png", png(9000, 1, red), "9000 by 1 pixels"},
+        // Formats that are not read are named by their first bytes, whatever the file's name.
+        {"a.png", "GIF89a\x01\0\x01\0\0\0\0,\0\0\0\0\x01\0\x01\0\0\x02\x02D\x01\0;"s,
+         "it is a GIF file, which is not supported"},
+        {"a.bmp", "BM\x3A\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0"s,
+         "it is a BMP file, which is not supported"},
+        {"a.webp", "RIFF\x1A\0\0\0WEBPVP8L"s, "it is a WebP file, which is not supported"}};
     for (const auto& [name, file, reason] : cases) {
         stage.java.package[name] = file;
         EXPECT_THAT(logOf([&] { EXPECT_FALSE(Sprite::create(name)); }),

@@ -193,6 +193,8 @@ TEST(TiledMap, GoesWithoutTheTilesOfAPictureThatDoesNotDecode) {
         {"cut.png", damaged.substr(0, damaged.size() - 20), "cannot be decoded: [a-zA-Z].*"},
         {"text.png", "no picture at all", "cannot be decoded: [a-zA-Z].*"},
         {"zeros.jpg", "\xFF\xD8" + std::string(64, '\0'), "cannot be decoded: [a-zA-Z].*"},
+        {"moving.gif", "GIF87a\x0A\0\x0A\0\0\0\0;",
+         "cannot be decoded: it is a GIF file, which is not supported;.*"},
         // Not in the package at all.
         {"missing.png", "", "cannot be read;.*"},
         // Compressed, which this device's driver does not take.
@@ -217,6 +219,32 @@ TEST(TiledMap, GoesWithoutTheTilesOfAPictureThatDoesNotDecode) {
         EXPECT_THAT(stage.colorAt(5, 5), IsColor(255, 0, 0)) << name;
         EXPECT_THAT(stage.colorAt(15, 5), IsColor(0, 0, 0)) << name;
         EXPECT_THAT(stage.colorAt(25, 5), IsColor(0, 0, 0)) << name;
+    }
+}
+
+// The orientations that the editor writes but the engine does not draw are named; any other
+// orientation, or none, makes the file malformed.
+TEST(TiledMap, SaysThatAnOrientationItDoesNotDrawIsNotSupported) {
+    const Stage stage;
+    stage.java.package["red.png"] = png(10, 10, red);
+    const std::string orthogonal = tmx(1, 1, 10, R"(<tileset firstgid="1" tilewidth="10"
+        tileheight="10"><image source="red.png"/></tileset>)",
+                                       "1");
+    const std::string name = R"(orientation="orthogonal")";
+    stage.java.package["a.tmx"] = orthogonal;
+    ASSERT_TRUE(TiledMap::create("a.tmx"));
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(orientation="hexagonal" hexsidelength="4" staggeraxis="y" staggerindex="odd")",
+         "has the orientation 'hexagonal', which is not supported"},
+        {R"(orientation="staggered" staggeraxis="x" staggerindex="even")",
+         "has the orientation 'staggered', which is not supported"},
+        {R"(orientation="sideways")", "is malformed"},
+        {"", "is malformed"}};
+    for (const auto& [attributes, said] : cases) {
+        std::string file = orthogonal;
+        stage.java.package["a.tmx"] = file.replace(file.find(name), name.size(), attributes);
+        EXPECT_EQ(logOf([] { EXPECT_FALSE(TiledMap::create("a.tmx")); }),
+                  "tiled map 'a.tmx' " + said + "\n");
     }
 }
 

@@ -20,6 +20,14 @@ void PopupLayer::removePopup(AbstractPopup* popup) {
     checkPopupShow();
 }
 
+// A shown popup may also leave without `removePopup`: one that closes itself once its mediator has
+// ended, `removeFromParent`, the layer's `removeAllChildren`. Counted as shown still, it would hold
+// back every later popup of its priority or lower.
+void PopupLayer::onChildRemoved(engine::Node& child) {
+    if (std::erase_if(shown, [&](const auto& popup) { return popup.get() == &child; }) == 0) return;
+    checkPopupShow();
+}
+
 void PopupLayer::checkPopupShow() {
     if (waiting.empty()) return;
     std::ranges::stable_sort(waiting, sortFunc);

@@ -27,6 +27,9 @@ public:
     virtual bool getOriginAtCenter() const { return originAtCenter; }
     virtual void setOriginAtCenter(bool value) { originAtCenter = value; }
 
+protected:
+    void onChildRemoved(engine::Node& child) override;
+
 private:
     bool originAtCenter = false;
     std::vector<engine::Ref<AbstractPopup>> waiting;

@@ -21,17 +21,20 @@ struct Backup {
     /// Whether a script closed one of the databases since.
     bool hasLostADatabase() const { return !target->database || !source->database; }
 
-    /// Lets go of everything, and answers what finishing gave.
-    int finish() {
-        const int result = sqlite3_backup_finish(backup.release());
-        *this = {};
-        return result;
+    /// Lets go of everything, and keeps what finishing gave for `finish` to answer.
+    void end() {
+        ending = sqlite3_backup_finish(backup.release());
+        target = source = nullptr;
+        targetDatabase = sourceDatabase = nullptr;
     }
 
-    SqliteBackup backup;  ///< First, so that it finishes before the databases may close.
+    const void* seal = kindName;  ///< Tells it from any other userdata.
+    SqliteBackup backup;          ///< Before the databases, so that it finishes before they close.
     std::shared_ptr<Connection> target, source;
     std::shared_ptr<sqlite3> targetDatabase, sourceDatabase;
     bool isStepping = false;  ///< A busy handler may call back in meanwhile.
+    int ending = SQLITE_OK;
+    bool isAnswered = false;  ///< `finish` has answered.
 };
 
 void pushMetatableKey(lua_State* state) {
@@ -39,15 +42,9 @@ void pushMetatableKey(lua_State* state) {
 }
 
 Backup& self(lua_State* state) {
-    bool isBackup = false;
-    if (lua_type(state, 1) == LUA_TUSERDATA && lua_getmetatable(state, 1)) {
-        pushMetatableKey(state);
-        lua_rawget(state, LUA_REGISTRYINDEX);
-        isBackup = lua_rawequal(state, -1, -2);
-        lua_pop(state, 2);
-    }
-    if (!isBackup) luaL_typerror(state, 1, kindName);
-    auto& backup = *static_cast<Backup*>(lua_touserdata(state, 1));
+    auto* const sealed = sealedAt<Backup>(state, 1, kindName);
+    if (!sealed) luaL_typerror(state, 1, kindName);
+    Backup& backup = *sealed;
     if (backup.isStepping) luaL_error(state, "attempt to use a %s inside its own step", kindName);
     return backup;
 }
@@ -55,7 +52,7 @@ Backup& self(lua_State* state) {
 /// A backup whose database was closed is finished here, so that the close takes effect.
 Backup& openSelf(lua_State* state) {
     Backup& backup = self(state);
-    if (backup.isOpen() && backup.hasLostADatabase()) backup.finish();
+    if (backup.isOpen() && backup.hasLostADatabase()) backup.end();
     if (!backup.isOpen()) luaL_error(state, "attempt to use closed %s", kindName);
     return backup;
 }
@@ -80,15 +77,19 @@ int getCount(lua_State* state) {
     return answer(state, read(openSelf(state).backup.get()));
 }
 
-/// Finishing works once, also after a database was closed.
+/// Answers once, whatever ended the backup before: a closed database or an error of a step.
 int finish(lua_State* state) {
     Backup& backup = self(state);
-    if (!backup.isOpen()) luaL_error(state, "attempt to use closed %s", kindName);
-    return answer(state, backup.finish());
+    if (backup.isAnswered) luaL_error(state, "attempt to use closed %s", kindName);
+    if (backup.isOpen()) backup.end();
+    backup.isAnswered = true;
+    return answer(state, backup.ending);
 }
 
+/// A userdata that only wears the metatable is left alone.
 int collect(lua_State* state) {
-    if (Backup& backup = self(state); backup.isOpen()) backup.finish();
+    Backup* const backup = sealedAt<Backup>(state, 1, kindName);
+    if (backup && backup->isOpen()) backup->end();
     return 0;
 }
 
@@ -126,14 +127,18 @@ int initBackup(lua_State* state) {
     const std::shared_ptr<Connection>& source =
         Handle::openAt(state, 3, Handle::OfDatabase).connection;
     // The reason for a refusal is the target's error, not what a script's callback failed with.
-    target->scriptFailure.clear();
+    target->failure = {};
     sqlite3_backup* const started =
         sqlite3_backup_init(target->database.get(), targetName, source->database.get(), sourceName);
     if (!started) {
         lua_pushnil(state);
         return 1;
     }
-    *backup = {SqliteBackup(started), target, source, target->database, source->database};
+    backup->backup.reset(started);
+    backup->target = target;
+    backup->source = source;
+    backup->targetDatabase = target->database;
+    backup->sourceDatabase = source->database;
     return 1;
 }
 

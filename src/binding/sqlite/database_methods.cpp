@@ -87,8 +87,8 @@ struct Prepared {
     const char* rest;  ///< What follows the first statement.
 };
 
-/// Pushes the first statement of the second argument.
-Prepared pushStatement(lua_State* state) {
+/// Pushes the first statement of the second argument; one of a row iterator ends with its loop.
+Prepared pushStatement(lua_State* state, bool endsWithItsLoop = false) {
     const char* const sql = luaL_checkstring(state, 2);
     Prepared prepared{Handle::push(state, Handle::OfStatement)};
     const std::shared_ptr<Connection> connection = connectionOfSelf(state);
@@ -103,9 +103,14 @@ Prepared pushStatement(lua_State* state) {
         if (!connection->database) statement.reset();
     }
     if (statement) {
-        // The handle is filled in only once the connection holds the statement.
+        // The handle is filled in only once the connection holds the statement. One that a
+        // script let go of uncollected may have left its address behind, with its statement.
         sqlite3_stmt* const held = statement.get();
-        connection->statements.emplace(&prepared.handle, std::move(statement));
+        {
+            const Quiet quiet(connection.get());
+            Held left{std::move(statement), endsWithItsLoop};
+            std::swap(connection->statements[&prepared.handle], left);
+        }
         prepared.handle.statement = held;
         prepared.handle.connection = connection;
     }
@@ -128,9 +133,8 @@ int prepare(lua_State* state) {
 
 template <Shape shape>
 int rows(lua_State* state) {
-    const Prepared prepared = pushStatement(state);
+    const Prepared prepared = pushStatement(state, true);
     if (prepared.result != SQLITE_OK) raise(state, sqlite3_errmsg(self(state)));
-    prepared.handle.endsWithItsLoop = true;
     return iterateRows(state, shape);
 }
 
@@ -141,15 +145,15 @@ int getNumber(lua_State* state) {
 
 int errcode(lua_State* state) {
     const Connection& connection = *connectionOfSelf(state);
-    if (!connection.scriptFailure.empty()) return answer(state, SQLITE_ERROR);
+    if (connection.failure.code != SQLITE_OK) return answer(state, connection.failure.code);
     return answer(state, sqlite3_errcode(connection.database.get()));
 }
 
 int errmsg(lua_State* state) {
     const Connection& connection = *connectionOfSelf(state);
-    const Cell message = connection.scriptFailure.empty()
-                             ? cellOf(sqlite3_errmsg(connection.database.get()))
-                             : Cell(connection.scriptFailure);
+    const Cell message = connection.failure.code != SQLITE_OK
+                             ? Cell(connection.failure.message)
+                             : cellOf(sqlite3_errmsg(connection.database.get()));
     pushCell(state, message);
     return 1;
 }
@@ -170,9 +174,10 @@ int isOpen(lua_State* state) {
 int close(lua_State* state) {
     Handle& handle = Handle::openSelf(state, Handle::OfDatabase);
     if (handle.borrowsItsConnection) {
-        handle.release();
+        handle.release(state);
     } else {
-        handle.connection->close();
+        const std::shared_ptr<Connection> connection = handle.connection;
+        connection->close(state);
     }
     return answer(state, SQLITE_OK);
 }
@@ -180,7 +185,7 @@ int close(lua_State* state) {
 int closeStatements(lua_State* state) {
     const bool onlyTemporary = lua_toboolean(state, 2);
     const std::shared_ptr<Connection> connection = connectionOfSelf(state);
-    connection->finaliseStatements(onlyTemporary);
+    connection->finaliseStatements(state, onlyTemporary);
     return 0;
 }
 

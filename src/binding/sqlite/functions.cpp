@@ -1,7 +1,8 @@
 #include "binding/sqlite/functions.h"
 
-#include <cmath>
+#include <memory>
 
+#include "binding/sqlite/hooks.h"
 #include "binding/sqlite/row.h"
 #include "binding/sqlite/running.h"
 #include "engine/core/numbers.h"
@@ -11,9 +12,12 @@ namespace {
 
 struct Function;
 
+constexpr const char* contextName = "sqlite context";
+
 /// What an SQL function gets first: its way to answer, and to keep a value across the rows of an
 /// aggregate. It stays with its function, and works only while a call of it runs.
 struct Context {
+    const void* seal = contextName;  ///< Tells it from any other userdata.
     sqlite3_context* call = nullptr;
     const Function* function = nullptr;  ///< Null once SQLite has let go of the function.
 };
@@ -28,7 +32,8 @@ struct Function {
     Reference step, final, userData;
     Reference contextObject;
     Context* context = nullptr;  ///< Lives as long as `contextObject`.
-    sqlite3* database = nullptr;
+    /// A backup may keep SQLite's database, and so this, a while after the connection has gone.
+    std::weak_ptr<Connection> connection;
 };
 
 /// One evaluation of an aggregate, in memory that SQLite zeroes and frees.
@@ -37,14 +42,12 @@ struct Aggregate {
     int steps;
 };
 
-constexpr const char* contextName = "sqlite context";
-
 void pushContextMetatable(lua_State* state) {
     lua_pushlightuserdata(state, const_cast<char*>(contextName));
     lua_rawget(state, LUA_REGISTRYINDEX);
 }
 
-/// A whole number comes as an integer, as it does when bound. Beyond a Lua number, as text.
+/// An integer that a Lua number cannot hold comes as its text.
 Cell cellOf(sqlite3_value* value) {
     switch (sqlite3_value_type(value)) {
         case SQLITE_NULL: return {};
@@ -62,10 +65,14 @@ Cell cellOf(sqlite3_value* value) {
 }
 
 /// Calls `function(context, arguments...)` for one row, and fails the statement with the text of
-/// an error that it raises.
+/// an error that it raises. What it pulls away from under the statement stops that at once.
 void call(sqlite3_context* sqlContext, const Reference& function, int count,
           sqlite3_value** values) {
     const Function& owner = *static_cast<const Function*>(sqlite3_user_data(sqlContext));
+    const std::shared_ptr<Connection> connection = owner.connection.lock();
+    if (!connection || mustStop(*connection)) {
+        return sqlite3_result_error_code(sqlContext, SQLITE_INTERRUPT);
+    }
     ScriptEdge edge;
     Context& context = *owner.context;
     sqlite3_context* const outer = std::exchange(context.call, sqlContext);
@@ -77,7 +84,9 @@ void call(sqlite3_context* sqlContext, const Reference& function, int count,
         lua_call(state, count + 1, 0);
     });
     context.call = outer;
-    if (!ran) {
+    if (mustStop(*connection)) {
+        sqlite3_result_error_code(sqlContext, SQLITE_INTERRUPT);
+    } else if (!ran) {
         const int length = engine::saturate<int>(static_cast<double>(edge.failure.size()));
         sqlite3_result_error(sqlContext, edge.failure.data(), length);
     }
@@ -100,14 +109,17 @@ void callFinal(sqlite3_context* context) {
     auto* const aggregate =
         static_cast<Aggregate*>(sqlite3_aggregate_context(context, sizeof(Aggregate)));
     if (!aggregate) return sqlite3_result_error_nomem(context);
-    if (Running::script()) {
+    if (Frame::script()) {
         call(context, static_cast<const Function*>(sqlite3_user_data(context))->final, 0, nullptr);
     }
     const Reference kept = Reference::adopt(aggregate->data);
 }
 
+/// Once its statement must stop, a collation only waits for SQLite's next check.
 int compare(void* owner, int leftSize, const void* left, int rightSize, const void* right) {
     const Function& function = *static_cast<const Function*>(owner);
+    const std::shared_ptr<Connection> connection = function.connection.lock();
+    if (!connection || mustStop(*connection)) return 0;
     ScriptEdge edge;
     const bool ran = edge.run([&](lua_State* state) {
         function.step.push(state);
@@ -117,7 +129,7 @@ int compare(void* owner, int leftSize, const void* left, int rightSize, const vo
     });
     if (!ran) {
         // No script runs while SQLite closes or finalises; anything else that stops one fails.
-        if (Running::script()) Running::failCollation(function.database, edge.failure);
+        if (Frame::script()) failCollation(*connection, edge.failure);
         return 0;
     }
     const lua_Number order = lua_tonumber(edge.state, -1);
@@ -128,9 +140,9 @@ void destroy(void* function) {
     delete static_cast<Function*>(function);
 }
 
-/// The database, and a new function whose script values come from the arguments from `first` on:
-/// the functions, and then the user data.
-std::pair<sqlite3*, Function*> newFunction(lua_State* state, int first, int functionCount) {
+/// The connection, and a new function whose script values come from the arguments from `first`
+/// on: the functions, and then the user data.
+std::pair<Connection*, Function*> newFunction(lua_State* state, int first, int functionCount) {
     for (int index = first; index < first + functionCount; ++index) {
         luaL_checktype(state, index, LUA_TFUNCTION);
     }
@@ -143,21 +155,18 @@ std::pair<sqlite3*, Function*> newFunction(lua_State* state, int first, int func
     lua_setmetatable(state, -2);
     owned->contextObject = {state, -1};
     owned->context->function = owned.get();
-    owned->database = Handle::openSelf(state, Handle::OfDatabase).connection->database.get();
-    return {owned->database, owned.release()};
+    const std::shared_ptr<Connection>& connection =
+        Handle::openSelf(state, Handle::OfDatabase).connection;
+    owned->connection = connection;
+    return {connection.get(), owned.release()};
 }
 
 // The context's methods.
 
 Context& contextSelf(lua_State* state) {
-    bool isContext = false;
-    if (lua_type(state, 1) == LUA_TUSERDATA && lua_getmetatable(state, 1)) {
-        pushContextMetatable(state);
-        isContext = lua_rawequal(state, -1, -2);
-        lua_pop(state, 2);
-    }
-    if (!isContext) luaL_typerror(state, 1, contextName);
-    auto& context = *static_cast<Context*>(lua_touserdata(state, 1));
+    auto* const sealed = sealedAt<Context>(state, 1, contextName);
+    if (!sealed) luaL_typerror(state, 1, contextName);
+    Context& context = *sealed;
     if (!context.call || !context.function) {
         luaL_error(state, "attempt to use a %s outside its function", contextName);
     }
@@ -207,20 +216,12 @@ int setAggregateData(lua_State* state) {
     return 0;
 }
 
-/// Whole numbers go as integers, as bound ones do.
-void resultNumber(sqlite3_context* context, double number) {
-    if (std::fabs(number) < 0x1p63 && number == std::trunc(number)) {
-        sqlite3_result_int64(context, static_cast<sqlite3_int64>(number));
-    } else {
-        sqlite3_result_double(context, number);
-    }
-}
-
 int result(lua_State* state) {
     switch (lua_type(state, 2)) {
         case LUA_TNONE:
         case LUA_TNIL: sqlite3_result_null(callOf(state)); break;
-        case LUA_TNUMBER: resultNumber(callOf(state), lua_tonumber(state, 2)); break;
+        // A real, as a bound number is: Lua 5.1 has no integers.
+        case LUA_TNUMBER: sqlite3_result_double(callOf(state), lua_tonumber(state, 2)); break;
         case LUA_TSTRING: {
             std::size_t size = 0;
             const char* const text = lua_tolstring(state, 2, &size);
@@ -297,10 +298,12 @@ int createSqlFunction(lua_State* state) {
     const char* const name = luaL_checkstring(state, 2);
     const int arguments = engine::saturate<int>(luaL_checknumber(state, 3));
     lua_settop(state, 4 + scriptFunctions);
-    const auto [database, function] = newFunction(state, 4, scriptFunctions);
+    const auto [connection, function] = newFunction(state, 4, scriptFunctions);
     // SQLite owns the function from here on, even when it refuses it.
-    const int result = sqlite3_create_function_v2(database, name, arguments, SQLITE_UTF8, function,
-                                                  onCall, onStep, onFinal, destroy);
+    const int result =
+        sqlite3_create_function_v2(connection->database.get(), name, arguments, SQLITE_UTF8,
+                                   function, onCall, onStep, onFinal, destroy);
+    if (result != SQLITE_OK) connection->refused(result);
     lua_pushboolean(state, result == SQLITE_OK);
     return 1;
 }
@@ -313,17 +316,30 @@ int createAggregate(lua_State* state) {
     return createSqlFunction<2, nullptr, callStep, callFinal>(state);
 }
 
+/// Answers nothing; nil or nothing in place of the function removes the collation.
 int createCollation(lua_State* state) {
     Handle::openSelf(state, Handle::OfDatabase);
     const char* const name = luaL_checkstring(state, 2);
     lua_settop(state, 3);
-    const auto [database, function] = newFunction(state, 3, 1);
-    const int result =
-        sqlite3_create_collation_v2(database, name, SQLITE_UTF8, function, compare, destroy);
+    if (lua_isnil(state, 3)) {
+        Connection& connection = *Handle::openSelf(state, Handle::OfDatabase).connection;
+        const int result = sqlite3_create_collation_v2(connection.database.get(), name, SQLITE_UTF8,
+                                                       nullptr, nullptr, nullptr);
+        if (result != SQLITE_OK) connection.refused(result);
+        return 0;
+    }
+    const auto [connection, function] = newFunction(state, 3, 1);
+    const int result = sqlite3_create_collation_v2(connection->database.get(), name, SQLITE_UTF8,
+                                                   function, compare, destroy);
     // Unlike the other calls, this one leaves what it refuses to its caller.
-    if (result != SQLITE_OK) destroy(function);
-    lua_pushboolean(state, result == SQLITE_OK);
-    return 1;
+    if (result != SQLITE_OK) {
+        destroy(function);
+        connection->refused(result);
+        return 0;
+    }
+    connection->hasCollations = true;
+    watchProgress(*connection);
+    return 0;
 }
 
 void defineContextMethods(lua_State* state) {

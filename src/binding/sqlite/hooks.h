@@ -13,6 +13,11 @@ struct Hook {
 
 struct Hooks {
     Hook busy, commit, rollback, update, trace, progress;
+    int progressSteps = 0;  ///< How many of SQLite's steps the script's progress handler waits.
+    /// SQLite's calls of the progress handler per call of the script's, which are more than one
+    /// while SQLite calls at every step for the connection's own needs.
+    int callsPerAnswer = 1;
+    int callsToGo = 1;
 };
 
 // A database's methods. Each hook or handler takes the place of the one before; a value that is
@@ -28,7 +33,12 @@ int interrupt(lua_State* state);
 /// SQLite's own handler of `busy_timeout` takes the place of a script's.
 void forgetBusyHandler(Hooks* hooks);
 
-/// Takes this connection's hooks and handlers off the database.
-void uninstallHooks(sqlite3* database, Hooks* hooks);
+/// Installs the hooks that every connection has: every commit goes through its commit hook.
+void installHooks(Connection& connection);
+/// Sets SQLite's progress handler for what the connection needs now: a script's, and a check at
+/// every step wherever a callback that cannot fail its statement may need to stop it.
+void watchProgress(Connection& connection);
+/// Takes the hooks and handlers off the database.
+void uninstallHooks(sqlite3* database);
 
 }  // namespace binding::sqlite

@@ -1,6 +1,6 @@
 #include "binding/sqlite/running.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -8,7 +8,7 @@ namespace binding::sqlite {
 namespace {
 
 lua_State* runningScript = nullptr;
-Running* innermost = nullptr;
+Frame* innermost = nullptr;
 lua_State* interpreter = nullptr;
 ErrorSink errorSink = nullptr;
 void* errorSinkContext = nullptr;
@@ -20,47 +20,70 @@ int edgeDepth = 0;
 
 }  // namespace
 
-Running::Running(lua_State* state, std::shared_ptr<Connection> connection, sqlite3_stmt* statement)
-    : outer(runningScript),
-      outerRunning(innermost),
-      connection(std::move(connection)),
-      statement(statement) {
-    if (statement) this->connection->running.push_back(statement);
-    ++this->connection->busy;
-    this->connection->scriptFailure.clear();
-    runningScript = state;
-    innermost = this;
+Frame::Frame(lua_State* script, const Connection* connection, sqlite3_stmt* statement)
+    : connection(connection),
+      statement(statement),
+      outerScript(std::exchange(runningScript, script)),
+      outer(std::exchange(innermost, this)) {}
+
+Frame::~Frame() {
+    runningScript = outerScript;
+    innermost = outer;
 }
 
-Running::~Running() {
-    if (statement) {
-        auto& running = connection->running;
-        running.erase(std::find(running.begin(), running.end(), statement));
-    }
-    if (--connection->busy == 0) connection->settle();
-    runningScript = outer;
-    innermost = outerRunning;
-}
-
-lua_State* Running::script() {
+lua_State* Frame::script() {
     return runningScript;
 }
 
-void Running::failCollation(sqlite3* database, const std::string& message) {
-    if (!innermost || innermost->connection->scriptFailure.empty()) {
-        if (innermost) innermost->connection->scriptFailure = message.empty() ? "?" : message;
-        sqlite3_interrupt(database);
+Frame* Frame::of(const Connection& connection) {
+    Frame* frame = innermost;
+    while (frame && frame->connection != &connection) frame = frame->outer;
+    return frame;
+}
+
+bool Frame::isStepping(sqlite3_stmt* statement) {
+    for (const Frame* frame = innermost; frame; frame = frame->outer) {
+        if (frame->statement == statement) return true;
+    }
+    return false;
+}
+
+void Frame::stop(sqlite3_stmt* statement) {
+    for (Frame* frame = innermost; frame; frame = frame->outer) {
+        if (frame->statement == statement) frame->isStopped = true;
     }
 }
 
-int Running::finish(int result) const {
-    return connection->scriptFailure.empty() ? result : SQLITE_ERROR;
+bool mustStop(const Connection& connection) {
+    if (connection.closedLater) return true;
+    const Frame* const frame = Frame::of(connection);
+    return frame && (frame->isStopped || !frame->collationFailure.empty());
 }
 
-Quiet::Quiet() : outer(std::exchange(runningScript, nullptr)) {}
+void failCollation(const Connection& connection, const std::string& message) {
+    Frame* const frame = Frame::of(connection);
+    if (frame && frame->collationFailure.empty()) {
+        frame->collationFailure = message.empty() ? "?" : message;
+    }
+}
 
-Quiet::~Quiet() {
-    runningScript = outer;
+Running::Running(lua_State* state, std::shared_ptr<Connection> connection, sqlite3_stmt* statement)
+    : connection(std::move(connection)), frame(state, this->connection.get(), statement) {
+    ++this->connection->busy;
+    // What a call answers for itself takes the place of an older failure.
+    if (state) this->connection->failure = {};
+}
+
+Running::~Running() {
+    if (--connection->busy == 0) connection->settle();
+}
+
+int Running::finish(int result) const {
+    if (!frame.collationFailure.empty()) {
+        connection->failure = {SQLITE_ERROR, frame.collationFailure};
+        return SQLITE_ERROR;
+    }
+    return frame.isStopped || connection->closedLater ? SQLITE_INTERRUPT : result;
 }
 
 Reference::Reference(lua_State* state, int index) {

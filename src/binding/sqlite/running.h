@@ -15,8 +15,45 @@
 
 namespace binding::sqlite {
 
-/// Held around each call into SQLite that may run a script's callback. The innermost one names the
-/// script that callbacks run on.
+/// One call into SQLite that may call back. The innermost one names the script that callbacks run
+/// on, none while SQLite closes or finalises on its own, and holds what callbacks did to the call.
+class Frame {
+public:
+    Frame(lua_State* script, const Connection* connection, sqlite3_stmt* statement = nullptr);
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+    ~Frame();
+
+    /// Null while nothing runs, and while a handle is torn down.
+    static lua_State* script();
+    /// The innermost call into this connection, or null.
+    static Frame* of(const Connection& connection);
+    static bool isStepping(sqlite3_stmt* statement);
+    /// Stops the calls that step this statement now.
+    static void stop(sqlite3_stmt* statement);
+
+    const Connection* const connection;
+    sqlite3_stmt* const statement;
+    /// What runs in it stops at SQLite's next chance, and what it wrote rolls back.
+    bool isStopped = false;
+    /// What a collation raised in it, which SQLite has no way to hold: it stops the call too.
+    std::string collationFailure;
+
+private:
+    lua_State* const outerScript;
+    Frame* const outer;
+};
+
+/// Whether what runs in this database now must stop: it was closed from inside a callback, or a
+/// callback finalised the statement that runs, or a collation of it failed.
+bool mustStop(const Connection& connection);
+
+/// SQLite lets a collation answer only an order. So one that fails stops the call that it runs in,
+/// which then answers the failure that a function's error would have been.
+void failCollation(const Connection& connection, const std::string& message);
+
+/// Held around each call into SQLite that may run a script's callback. Closing or finalising from
+/// inside it waits until SQLite has returned.
 class Running {
 public:
     Running(lua_State* state, std::shared_ptr<Connection> connection,
@@ -25,32 +62,20 @@ public:
     Running& operator=(const Running&) = delete;
     ~Running();
 
-    /// Null while nothing runs, and while a handle is torn down.
-    static lua_State* script();
-
-    /// SQLite lets a collation answer only an order. So one that fails interrupts its statement,
-    /// and `finish` turns what the statement answers into the failure that a function's error
-    /// would have been.
-    static void failCollation(sqlite3* database, const std::string& message);
+    /// What the call answers, once callbacks have had their say: `ERROR` after a failing
+    /// collation, `INTERRUPT` once its statement or database was pulled away.
     int finish(int result) const;
+    const std::string& collationFailure() const { return frame.collationFailure; }
 
 private:
-    lua_State* const outer;
-    Running* const outerRunning;
     const std::shared_ptr<Connection> connection;
-    sqlite3_stmt* const statement;
+    Frame frame;
 };
 
 /// No callback reaches a script while it lasts: what SQLite calls while it closes or finalises.
-class Quiet {
+class Quiet : public Frame {
 public:
-    Quiet();
-    Quiet(const Quiet&) = delete;
-    Quiet& operator=(const Quiet&) = delete;
-    ~Quiet();
-
-private:
-    lua_State* const outer;
+    explicit Quiet(const Connection* connection) : Frame(nullptr, connection) {}
 };
 
 /// A script value that the registry keeps until this is destroyed or replaced.

@@ -24,8 +24,7 @@ int openFile(lua_State* state, const char* path, int flags) {
     const int result = sqlite3_open_v2(path, &opened, flags, nullptr);
     Database database(opened);
     if (result == SQLITE_OK) {
-        handle.connection = std::make_shared<Connection>();
-        handle.connection->database = std::move(database);
+        handle.connection = std::make_shared<Connection>(std::move(database));
         return 1;
     }
     lua_pushnil(state);

@@ -1,6 +1,6 @@
 #include "binding/sqlite/statement_methods.h"
 
-#include <cmath>
+#include <utility>
 
 #include "binding/sqlite/handle.h"
 #include "binding/sqlite/running.h"
@@ -29,14 +29,6 @@ int parameterAt(lua_State* state, int index) {
     return parameter;
 }
 
-/// Whole numbers go as integers, or a text column would store 5 as "5.0".
-int bindNumber(sqlite3_stmt* statement, int parameter, double number) {
-    if (std::fabs(number) < 0x1p63 && number == std::trunc(number)) {
-        return sqlite3_bind_int64(statement, parameter, static_cast<sqlite3_int64>(number));
-    }
-    return sqlite3_bind_double(statement, parameter, number);
-}
-
 int bindValue(lua_State* state, int parameter, int index) {
     sqlite3_stmt* const statement = self(state);
     switch (lua_type(state, index)) {
@@ -44,7 +36,9 @@ int bindValue(lua_State* state, int parameter, int index) {
         case LUA_TNIL: return sqlite3_bind_null(statement, parameter);
         case LUA_TBOOLEAN:
             return sqlite3_bind_int(statement, parameter, lua_toboolean(state, index));
-        case LUA_TNUMBER: return bindNumber(statement, parameter, lua_tonumber(state, index));
+        // As a real, since Lua 5.1 has no integers: a text column stores 5 as "5.0".
+        case LUA_TNUMBER:
+            return sqlite3_bind_double(statement, parameter, lua_tonumber(state, index));
         case LUA_TSTRING:
             return sqlite3_bind_text64(statement, parameter, lua_tostring(state, index),
                                        lua_objlen(state, index), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -105,14 +99,14 @@ int parameterName(lua_State* state) {
 
 // Columns, which count from 0.
 
-/// Values are only there while the statement stands on a row.
+/// Values are only there while the statement stands on a row, which a failed step leaves none of.
 template <CellReader read>
 sqlite3_stmt* readableSelf(lua_State* state) {
-    sqlite3_stmt* const statement = self(state);
-    if (read == valueOf && sqlite3_data_count(statement) == 0) {
+    const Handle& handle = Handle::openSelf(state, Handle::OfStatement);
+    if (read == valueOf && (!handle.hasRow || sqlite3_data_count(handle.statement) == 0)) {
         luaL_error(state, "misuse of function: there is no current row");
     }
-    return statement;
+    return handle.statement;
 }
 
 template <CellReader read>
@@ -136,24 +130,39 @@ int getAll(lua_State* state) {
 /// SQLite cannot step or reset a statement from inside a callback of its own.
 Handle& idleSelf(lua_State* state) {
     Handle& handle = Handle::openSelf(state, Handle::OfStatement);
-    if (handle.connection->isRunning(handle.statement)) {
-        luaL_error(state, "statement is running");
-    }
+    if (Frame::isStepping(handle.statement)) luaL_error(state, "statement is running");
     return handle;
 }
 
-int step(lua_State* state) {
-    Handle& handle = idleSelf(state);
+/// Steps the statement of the first argument, which a callback may finalise meanwhile.
+int stepSelf(lua_State* state, Handle& handle) {
+    handle.hasRow = false;
     const Running running(state, handle.connection, handle.statement);
-    return answer(state, running.finish(sqlite3_step(handle.statement)));
+    const int result = running.finish(sqlite3_step(handle.statement));
+    if (handle.isOpen()) {
+        handle.hasRow = result == SQLITE_ROW;
+        handle.collationFailure = running.collationFailure();
+    }
+    return result;
+}
+
+int step(lua_State* state) {
+    return answer(state, stepSelf(state, idleSelf(state)));
 }
 
 /// Resetting a statement that has not run to its end commits or rolls back what it wrote, and so
-/// runs the hooks as stepping does.
+/// runs the hooks as stepping does. After a failing collation it answers that failure, as it
+/// would a function's.
 int reset(lua_State* state) {
     Handle& handle = idleSelf(state);
-    const Running running(state, handle.connection, handle.statement);
-    return answer(state, sqlite3_reset(handle.statement));
+    const std::string failed = std::exchange(handle.collationFailure, {});
+    handle.hasRow = false;
+    const std::shared_ptr<Connection> connection = handle.connection;
+    const Running running(state, connection, handle.statement);
+    const int result = running.finish(sqlite3_reset(handle.statement));
+    if (failed.empty() || result != SQLITE_INTERRUPT) return answer(state, result);
+    connection->failure = {SQLITE_ERROR, failed};
+    return answer(state, SQLITE_ERROR);
 }
 
 // Loops.
@@ -162,22 +171,20 @@ int reset(lua_State* state) {
 int nextRow(lua_State* state) {
     Handle& handle = idleSelf(state);
     const std::shared_ptr<Connection> connection = handle.connection;
-    int result = SQLITE_OK;
-    {
-        const Running running(state, connection, handle.statement);
-        result = running.finish(sqlite3_step(handle.statement));
-    }
+    const int result = stepSelf(state, handle);
     // A callback may have closed or finalised it.
     Handle::openSelf(state, Handle::OfStatement);
     if (result == SQLITE_ROW) {
         const auto shape = static_cast<Shape>(lua_tointeger(state, lua_upvalueindex(1)));
         return pushColumns(state, handle.statement, valueOf, shape);
     }
-    const std::string message = connection->scriptFailure.empty()
-                                    ? sqlite3_errmsg(connection->database.get())
-                                    : connection->scriptFailure;
+    const std::string message = connection->failure.code != SQLITE_OK
+                                    ? connection->failure.message
+                                    : sqlite3_errmsg(connection->database.get());
+    handle.hasRow = false;
+    handle.collationFailure.clear();
     sqlite3_reset(handle.statement);
-    if (handle.endsWithItsLoop) handle.release();
+    if (connection->statements.at(&handle).endsWithItsLoop) handle.release(state);
     return result == SQLITE_DONE ? 0 : raise(state, message);
 }
 
@@ -189,7 +196,7 @@ int rows(lua_State* state) {
 }
 
 int finalize(lua_State* state) {
-    return answer(state, Handle::openSelf(state, Handle::OfStatement).release());
+    return answer(state, Handle::openSelf(state, Handle::OfStatement).release(state));
 }
 
 int isOpen(lua_State* state) {

@@ -85,6 +85,7 @@ void Node::removeChild(Node* child, bool withCleanup) {
     const auto found =
         std::ranges::find(children.rbegin(), children.rend(), child, &Ref<Node>::get);
     children.erase(std::next(found).base());
+    onChildRemoved(*child);
 }
 
 void Node::removeChildByTag(int childTag, bool withCleanup) {

@@ -147,6 +147,9 @@ public:
 protected:
     /// Whether `addChild` takes this node away from another parent, instead of refusing it.
     virtual bool leavesParentWhenAdded() const { return false; }
+    /// Told once a child has left, by whichever removal; the child lives until this returns.
+    /// Destroying the node tells nothing.
+    virtual void onChildRemoved(Node& /*child*/) {}
 
     float getParentAlpha() const { return parent ? parent->combinedAlpha : 1.0F; }
     /// `combinedAlpha` as an opacity.

@@ -48,15 +48,33 @@ struct Line {
     }
 };
 
+/// What the log says of a description that the font tool saved in its binary or its XML form,
+/// which hold the fields of the text form; empty for the text form.
+std::string refusalOf(std::string_view file) {
+    std::string form;
+    if (file.starts_with("BMF") && file.size() > 3) {
+        form =
+            "the binary form (version " + std::to_string(static_cast<std::uint8_t>(file[3])) + ")";
+    } else {
+        if (file.starts_with("\xEF\xBB\xBF")) file.remove_prefix(3);
+        file.remove_prefix(std::min(file.find_first_not_of(" \t\r\n"), file.size()));
+        if (file.starts_with("<?xml") || file.starts_with("<font")) form = "the XML form";
+    }
+    return form.empty() ? form : "is in " + form + ", which is not supported";
+}
+
 }  // namespace
 
 std::shared_ptr<const BitmapFont> BitmapFont::load(const std::string& path) {
     if (const auto found = cache().find(path); found != cache().end()) return found->second;
 
     const auto file = FileUtils::getFileData(path);
-    auto font = file ? parse(asText(*file), path) : nullptr;
-    if (font) return cache()[path] = std::move(font);
-    platform::log("bitmap font '%s' %s", path.c_str(), file ? "is malformed" : "cannot be read");
+    std::string failure = file ? refusalOf(asText(*file)) : "cannot be read";
+    if (failure.empty()) {
+        if (auto font = parse(asText(*file), path)) return cache()[path] = std::move(font);
+        failure = "is malformed";
+    }
+    platform::log("bitmap font '%s' %s", path.c_str(), failure.c_str());
     return nullptr;
 }
 

@@ -18,6 +18,30 @@ void premultiplyPixels(Bytes& pixels) {
     }
 }
 
+bool hasAt(std::string_view file, std::size_t offset, std::string_view bytes) {
+    return file.size() >= offset + bytes.size() && file.substr(offset, bytes.size()) == bytes;
+}
+
+/// Formats of pictures that the engine does not read, known by their first bytes, so that a log
+/// line names what it was given rather than saying that it is no PNG.
+const char* otherFormatOf(std::string_view file) {
+    using namespace std::string_view_literals;
+    if (hasAt(file, 0, "GIF87a") || hasAt(file, 0, "GIF89a")) return "GIF";
+    if (hasAt(file, 0, "BM") && hasAt(file, 6, "\0\0\0\0"sv)) return "BMP";  // Reserved, zero.
+    if (hasAt(file, 0, "RIFF") && hasAt(file, 8, "WEBP")) return "WebP";
+    return nullptr;
+}
+
+bool readPicture(ByteView file, Image& image, std::string& failure) {
+    const std::string_view start = asText(file);
+    if (start.starts_with("\xFF\xD8")) return readJpeg(file, image, failure);
+    if (const char* const format = otherFormatOf(start)) {
+        failure = platform::format("it is a %s file, which is not supported", format);
+        return false;
+    }
+    return readPng(file, image, failure);
+}
+
 }  // namespace
 
 bool allocatePixels(Image& image, unsigned width, unsigned height, std::string& failure) {
@@ -42,8 +66,7 @@ bool Image::isSaneSize(long long width, long long height) {
 std::optional<Image> decodeImage(ByteView file, std::string* failure) {
     Image image;
     std::string reason;
-    const bool isJpeg = asText(file).starts_with("\xFF\xD8");
-    if (!(isJpeg ? readJpeg(file, image, reason) : readPng(file, image, reason))) {
+    if (!readPicture(file, image, reason)) {
         if (failure) *failure = std::move(reason);
         return {};
     }

@@ -22,6 +22,21 @@ void inkToRgba(JSAMPROW row, unsigned width, bool isInverted) {
     }
 }
 
+/// Whether libjpeg still decodes every pixel after the warning `code`: stray bytes between markers,
+/// the scan parameters that some phone cameras write, a JFIF revision that it does not know, or an
+/// Adobe transform code that it does not know, for which it takes the colour space usual for the
+/// number of components. Any other warning means data that is missing or damaged, which it would
+/// paper over with grey.
+bool losesNothing(int code) {
+    switch (code) {
+        case JWRN_EXTRANEOUS_DATA:
+        case JWRN_NOT_SEQUENTIAL:
+        case JWRN_JFIF_MAJOR:
+        case JWRN_ADOBE_XFORM: return true;
+        default: return false;
+    }
+}
+
 /// libjpeg reports by calling a function that must not return.
 struct JpegReader {
     JpegReader() {
@@ -29,9 +44,7 @@ struct JpegReader {
         info.client_data = this;
         errors.error_exit = fail;
         errors.emit_message = [](j_common_ptr common, int level) {
-            // Stray bytes between markers cost nothing of the picture. Any other warning means
-            // damaged data, which it would paper over with grey.
-            if (level < 0 && common->err->msg_code != JWRN_EXTRANEOUS_DATA) fail(common);
+            if (level < 0 && !losesNothing(common->err->msg_code)) fail(common);
         };
     }
     JpegReader(const JpegReader&) = delete;
@@ -64,6 +77,8 @@ struct JpegReader {
             jpeg_read_scanlines(&info, &row, 1);
             if (isInk) inkToRgba(row, info.output_width, info.saw_Adobe_marker);
         }
+        // Up to the end marker, for damage that shows only after the last row.
+        jpeg_finish_decompress(&info);
         return true;
     }
 

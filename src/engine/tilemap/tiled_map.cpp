@@ -84,12 +84,10 @@ Ref<TileLayer> makeLayer(const TmxMap& map, const TileLooks& looks, const TmxMap
 
 TiledMap* TiledMap::create(const std::string& tmxPath) {
     const auto xml = FileUtils::getFileData(tmxPath);
-    const auto map = xml ? parseTmx(*xml, tmxPath) : std::nullopt;
+    std::string failure = xml ? "is malformed" : "cannot be read";
+    const auto map = xml ? parseTmx(*xml, tmxPath, &failure) : std::nullopt;
     TiledMap* const node = map ? create(*map) : nullptr;
-    if (!node) {
-        platform::log("tiled map '%s' %s", tmxPath.c_str(),
-                      xml ? "is malformed" : "cannot be read");
-    }
+    if (!node) platform::log("tiled map '%s' %s", tmxPath.c_str(), failure.c_str());
     return node;
 }
 

@@ -171,7 +171,7 @@ bool readLayers(pugi::xml_node parent, const TmxMap::Layer& inherited, int depth
 
 }  // namespace
 
-std::optional<TmxMap> parseTmx(ByteView xml, const std::string& path) {
+std::optional<TmxMap> parseTmx(ByteView xml, const std::string& path, std::string* failure) {
     pugi::xml_document document;
     if (!document.load_buffer(xml.data(), xml.size())) return {};
     const auto root = document.child("map");
@@ -182,7 +182,13 @@ std::optional<TmxMap> parseTmx(ByteView xml, const std::string& path) {
                .columns = root.attribute("width").as_int(),
                .rows = root.attribute("height").as_int(),
                .tileSize = {static_cast<float>(tileWidth), static_cast<float>(tileHeight)}};
-    if (!map.isIsometric && orientation != "orthogonal") return {};
+    if (!map.isIsometric && orientation != "orthogonal") {
+        if (failure && (orientation == "staggered" || orientation == "hexagonal")) {
+            *failure =
+                "has the orientation '" + std::string(orientation) + "', which is not supported";
+        }
+        return {};
+    }
     if (std::min({map.columns, map.rows, tileWidth, tileHeight}) < 1) return {};
 
     for (const auto element : root.children("tileset")) {

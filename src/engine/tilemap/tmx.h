@@ -63,7 +63,10 @@ struct TmxMap {
 };
 
 /// Reads an orthogonal or isometric map of a fixed size; external tilesets and pictures are named
-/// relative to `path`. Nothing for a map that is malformed, oversized or of another kind.
-std::optional<TmxMap> parseTmx(ByteView xml, const std::string& path);
+/// relative to `path`. Nothing for a map that is malformed, oversized or of another kind. For a map
+/// of an orientation that the editor writes but the engine does not draw, `failure`, where given,
+/// says so, in words that follow the map's name.
+std::optional<TmxMap> parseTmx(ByteView xml, const std::string& path,
+                               std::string* failure = nullptr);
 
 }  // namespace engine

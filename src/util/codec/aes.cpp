@@ -17,7 +17,7 @@ enum Direction { Decrypt, Encrypt };
 /// Whole blocks only. `output` may be the input itself.
 bool runCipher(Direction direction, ByteView key, ByteView iv, ByteView input,
                std::uint8_t* output) {
-    // A longer key counts by its first 32 bytes, as the callers that pass one expect.
+    // Only the first 32 bytes of the key are read; the callers say whether a longer one may do.
     if (key.size() < AesKey().size() || input.size() > INT_MAX) return false;
     const CHandle<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context(EVP_CIPHER_CTX_new());
     int written = 0;
@@ -47,6 +47,9 @@ std::optional<Bytes> AESEncrypt(ByteView plaintext, ByteView key) {
 }
 
 std::optional<Bytes> AESDecrypt(ByteView input, ByteView key) {
+    // Unlike encryption, decryption takes a key of exactly 32 bytes: a longer one fails as any
+    // wrong key does, and scripts read the empty answer as a key that does not fit.
+    if (key.size() != AesKey().size()) return {};
     if (input.size() <= blockSize || input.size() % blockSize != 0) return {};
     const ByteView blocks = input.subspan(blockSize);
     Bytes plaintext(blocks.size());

@@ -6,8 +6,8 @@
 #include "platform/bytes.h"
 
 // AES-256-CBC in the form that stored files and the servers use: the 16-byte IV, then the
-// ciphertext of the plaintext with PKCS#7 padding. A key shorter than 32 bytes gives nothing; a
-// longer one counts by its first 32.
+// ciphertext of the plaintext with PKCS#7 padding. A key shorter than 32 bytes gives nothing.
+// Encryption takes the first 32 bytes of a longer key; decryption refuses any but 32.
 
 using AesKey = std::array<std::uint8_t, 32>;
 

@@ -21,7 +21,7 @@ end
 function Case.FunctionsAnswerThroughTheirContext()
     local db = sqlite3.open_memory()
     for _, case in ipairs({
-        { function(c) c:result(5) end, { "integer", 5 } },
+        { function(c) c:result(5) end, { "real", 5 } },
         { function(c) c:result(0.5) end, { "real", 0.5 } },
         { function(c) c:result("a\0b") end, { "text", "a\0b" } },
         { function(c) c:result(nil) end, { "null" } },
@@ -31,6 +31,8 @@ function Case.FunctionsAnswerThroughTheirContext()
         { function(c) c:result_double(2) end, { "real", 2 } },
         { function(c) c:result_int(7.9) end, { "integer", 7 } },
         { function(c) c:result_int(2 ^ 40) end, { "integer", 2 ^ 40 } },
+        { function(c) c:result_int(1e300) end, { "integer", "9223372036854775807" } },
+        { function(c) c:result_int(0 / 0) end, { "integer", 0 } },
         { function(c) c:result_text(12) end, { "text", "12" } },
         { function(c) c:result_blob("\0\255") end, { "blob", "\0\255" } },
         { function(c) c:result_error("no good") end, { sqlite3.ERROR, "no good" } },
@@ -50,7 +52,7 @@ function Case.FunctionsAnswerThroughTheirContext()
     Expect.equal(seen, { "mine", 6, 1, 2.5, "a", "\0\255", nil, "9007199254740993" })
 
     db:create_function("one", 1, function(c, x) c:result(x * 2) end)
-    Expect.equal(firstRow(db, "SELECT one(21)"), { 42 })
+    Expect.equal(firstRow(db, "SELECT one(21), typeof(one(21))"), { 42, "real" })
     local doubled = {}
     for v in db:urows("SELECT one(3) UNION ALL SELECT one(x) FROM (SELECT 4 x)") do
         doubled[#doubled + 1] = v
@@ -102,14 +104,50 @@ function Case.CollationsOrderText()
         { function(a, b) return #a - #b end, { "a", "bb", "ccc" } },
         { function(a, b) return a < b and 0.5 or a > b and -1e300 or 0 end, { "ccc", "bb", "a" } },
     }) do
-        Expect.equal(db:create_collation("c", case[1]), true)
+        Expect.equal(select("#", db:create_collation("c", case[1])), 0)
         local order = {}
         for x in db:urows("SELECT x FROM w ORDER BY x COLLATE c") do order[#order + 1] = x end
         Expect.equal(order, case[2])
     end
     db:create_collation("c", function(a, b) return a:lower() == b:lower() and 0 or 1 end)
     Expect.equal(firstRow(db, "SELECT 'A' = 'a' COLLATE c, 'A' = 'b' COLLATE c"), { 1, 0 })
-    Expect.error("function expected", db.create_collation, db, "d")
+    -- Nil, or nothing, removes it.
+    for _, remove in ipairs({ function() db:create_collation("c", nil) end,
+        function() db:create_collation("c") end }) do
+        db:create_collation("c", function() return 0 end)
+        remove()
+        Expect.equal({ db:prepare("SELECT 'A' = 'a' COLLATE c") },
+            { nil, sqlite3.ERROR, "no such collation sequence: c" })
+    end
+    Expect.error("function expected", db.create_collation, db, "d", 5)
+end
+
+function Case.ARefusalLeavesSqlitesReason()
+    local db, f = numbers(), function(context) context:result(1) end
+    db:create_function("f", 1, f)
+    db:create_collation("c", function() return 0 end)
+    -- While a statement that uses them runs, SQLite will not replace them.
+    local running = db:prepare("SELECT f(v) FROM n ORDER BY k COLLATE c")
+    Expect.equal(running:step(), sqlite3.ROW)
+    local busyFunction = "unable to delete/modify user-function due to active statements"
+    local misuse = "bad parameter or other API misuse"
+    for _, case in ipairs({
+        { function() return db:create_function("g", 1000, f) end, false, sqlite3.MISUSE, misuse },
+        { function() return db:create_aggregate("g", -2, f, f) end, false, sqlite3.MISUSE, misuse },
+        { function() return db:create_function(("g"):rep(300), 0, f) end, false, sqlite3.MISUSE,
+            misuse },
+        { function() return db:create_function("f", 1, f) end, false, sqlite3.BUSY, busyFunction },
+        { function() return db:create_aggregate("f", 1, f, f) end, false, sqlite3.BUSY,
+            busyFunction },
+        { function() return db:create_collation("c", f) end, nil, sqlite3.BUSY,
+            "unable to delete/modify collation sequence due to active statements" },
+    }) do
+        -- An older failure, whose text must not stand in for the reason.
+        Expect.equal(db:exec("SELECT * FROM nobody"), sqlite3.ERROR)
+        Expect.equal({ case[1](), db:errcode(), db:errmsg() }, { case[2], case[3], case[4] })
+    end
+    running:finalize()
+    Expect.equal(db:create_function("f", 1, f), true)
 end
 
 function Case.AContextWorksOnlyDuringItsCall()
@@ -160,7 +198,7 @@ function Case.HooksSeeEachChange()
     bound:finalize()
     db:exec("DROP TRIGGER doubled; DELETE FROM t WHERE x = 7")
     Expect.equal({ calls[1], calls[2], calls[3], calls[4] }, {
-        { "trace", "t", "INSERT INTO t VALUES (7)" },
+        { "trace", "t", "INSERT INTO t VALUES (7.0)" },
         { "update", "u", INSERT, "main", "t", 2 },
         { "trace", "t", "-- TRIGGER doubled" },
         { "trace", "t", "-- SELECT 1" },
@@ -215,6 +253,19 @@ function Case.HandlersMayStopOrRetry()
         remove()
         Expect.equal(db:exec("SELECT * FROM n"), sqlite3.OK)
     end
+    -- A collation has SQLite check at every step, which the handler's count does not show.
+    local function callsEvery(steps)
+        local count = 0
+        db:progress_handler(steps, function() count = count + 1 end)
+        db:exec("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 200) "
+            .. "SELECT sum(x) FROM c")
+        return count
+    end
+    local unchecked = { callsEvery(1), callsEvery(10) }
+    db:create_collation("c", function() return 0 end)
+    Expect.near({ callsEvery(1), callsEvery(10) }, unchecked, 1)
+    assert(unchecked[2] > 300 and unchecked[1] > 9 * unchecked[2], "too few steps")
+    db:progress_handler()
     db:create_function("stop", 0, function() db:interrupt() end)
     Expect.equal({ db:exec("SELECT stop() FROM n"), db:errmsg() },
         { sqlite3.INTERRUPT, "interrupted" })
@@ -283,8 +334,8 @@ function Case.ErrorsInCallbacksStayAtTheirEdge()
         return firstRow(db, "SELECT deeper()")
     end
     Expect.equal(deepest("SELECT one()", "x"), { "too many nested sqlite callbacks" })
-    -- A collation can only interrupt its statement, which stops those that it runs inside too.
-    Expect.equal(deepest("SELECT k FROM n ORDER BY k COLLATE plain DESC", "b")[1], sqlite3.ERROR)
+    Expect.equal(deepest("SELECT k FROM n ORDER BY k COLLATE plain DESC", "b"),
+        { "too many nested sqlite callbacks" })
     Expect.equal(firstRow(db, "SELECT k FROM n ORDER BY k COLLATE plain DESC"), { "b" })
 
     -- One in a hook or handler does what the hook's own answer would, and reaches the sink.
@@ -311,11 +362,156 @@ function Case.ErrorsInCallbacksStayAtTheirEdge()
     Expect.equal(Test.takeErrors(), { "busy_handler (0): hook failed" })
 end
 
+function Case.AFailingCollationFailsOnlyItsStatement()
+    local db = numbers()
+    db:create_function("boom", 1, function() error("no order", 0) end)
+    db:create_collation("bad", function() error("no order", 0) end)
+    -- As a function does: the statement is done until it is reset, and the rest goes on at once.
+    for _, sql in ipairs({ "SELECT boom(k) FROM n", "SELECT k FROM n ORDER BY k COLLATE bad" }) do
+        local statement = db:prepare(sql)
+        local got = { statement:step(), db:errcode(), db:errmsg() }
+        got[4] = pcall(statement.get_value, statement, 0)
+        got[5] = db:exec("SELECT 1")
+        got[6] = firstRow(db, "SELECT 2")
+        got[7] = statement:step()
+        got[8] = statement:reset()
+        got[9] = statement:step()
+        got[10] = statement:finalize()
+        got[11] = db:errmsg()
+        Expect.equal({ sql, got }, { sql, { sqlite3.ERROR, sqlite3.ERROR, "no order", false,
+            sqlite3.OK, { 2 }, sqlite3.ERROR, sqlite3.ERROR, sqlite3.ERROR, sqlite3.ERROR,
+            "no order" } })
+    end
+
+    -- A loop over the same database goes on past a failure inside it that pcall caught.
+    local seen = {}
+    for k in db:urows("SELECT k FROM n ORDER BY v") do
+        seen[#seen + 1] = { k, (pcall(function()
+            for _ in db:rows("SELECT k FROM n ORDER BY k COLLATE bad") do end
+        end)) }
+    end
+    Expect.equal(seen, { { "a", false }, { "a", false }, { "b", false } })
+
+    -- What it would have written is not.
+    Expect.equal(db:exec("INSERT INTO n SELECT k, v FROM n ORDER BY k COLLATE bad"), sqlite3.ERROR)
+    Expect.equal(db:exec("INSERT INTO n VALUES ('a' < 'b' COLLATE bad, 1)"), sqlite3.ERROR)
+    Expect.equal(firstRow(db, "SELECT count(*) FROM n"), { 3 })
+end
+
+function Case.EveryCommitIsPutToTheHook()
+    local path = Test.scratchFolder() .. "hooked.db"
+    sqlite3.open(path):exec("CREATE TABLE t (x)")
+    local function stored()
+        local reader = sqlite3.open(path)
+        local count = firstRow(reader, "SELECT count(*) FROM t")[1]
+        reader:exec("DELETE FROM t")
+        reader:close()
+        return count
+    end
+    local ends = {
+        finalize = function(held) return held.statement:finalize() end,
+        reset = function(held) return held.statement:reset() end,
+        close_vm = function(held) return held.db:close_vm() end,
+        close = function(held) return held.db:close() end,
+        collect = function(held)
+            held.statement = nil
+            collectgarbage()
+            collectgarbage()
+        end,
+    }
+    for _, case in ipairs({
+        -- How a write left half done ends, what the hook answers, and then: what ending it
+        -- answered, how often the hook was asked, and the rows stored.
+        { "finalize", true, { sqlite3.CONSTRAINT, 1, 0 } },
+        { "finalize", false, { sqlite3.OK, 1, 1 } },
+        { "reset", true, { sqlite3.CONSTRAINT, 1, 0 } },
+        { "close_vm", true, { nil, 1, 0 } },
+        { "close_vm", false, { nil, 1, 1 } },
+        { "close", true, { sqlite3.OK, 1, 0 } },
+        { "close", false, { sqlite3.OK, 1, 1 } },
+        -- No script runs in a finaliser, so what the hook would have been asked rolls back.
+        { "collect", false, { nil, 0, 0 } },
+    }) do
+        local held, asked = { db = sqlite3.open(path) }, 0
+        held.db:commit_hook(function()
+            asked = asked + 1
+            return case[2]
+        end)
+        held.statement = held.db:prepare("INSERT INTO t VALUES (2) RETURNING x")
+        Expect.equal(held.statement:step(), sqlite3.ROW)
+        local answered = ends[case[1]](held)
+        Expect.equal({ case[1], case[2], { answered, asked, stored() } }, case)
+        if held.db:isopen() then held.db:close() end
+    end
+    -- Without a hook, collecting it commits, as SQLite does.
+    local db = sqlite3.open(path)
+    db:prepare("INSERT INTO t VALUES (2) RETURNING x"):step()
+    collectgarbage()
+    collectgarbage()
+    Expect.equal(stored(), 1)
+end
+
+function Case.PullingTheDatabaseAwayStopsWhatRunsAtOnce()
+    local path = Test.scratchFolder() .. "pulled.db"
+    local function stored()
+        local reader = sqlite3.open(path)
+        local row = firstRow(reader, "SELECT count(*), sum(x) FROM t")
+        reader:close()
+        return row
+    end
+    for _, case in ipairs({
+        -- Which callback pulls, what it does, and how the statement runs.
+        { "function", "close", "exec" }, { "function", "close", "step" },
+        { "function", "finalize", "step" }, { "aggregate", "close", "exec" },
+        { "aggregate", "finalize", "step" }, { "update_hook", "close", "exec" },
+        { "update_hook", "close", "step" }, { "update_hook", "finalize", "step" },
+        { "collation", "close", "step" }, { "collation", "finalize", "step" },
+    }) do
+        local kind, action, how = unpack(case)
+        local db, statement, calls = sqlite3.open(path), nil, 0
+        db:exec([[DROP TABLE IF EXISTS t; CREATE TABLE t (x);
+            INSERT INTO t VALUES (1), (2), (3), (4), (5)]])
+        local function pull()
+            calls = calls + 1
+            if calls > 1 then return end
+            if action == "close" then db:close() else statement:finalize() end
+        end
+        local sql = {
+            ["function"] = "UPDATE t SET x = pull(x)",
+            aggregate = "INSERT INTO t SELECT pulled(x) FROM t",
+            update_hook = "UPDATE t SET x = x + 1",
+            collation = "UPDATE t SET x = x + 1 WHERE CAST(x AS TEXT) = '' COLLATE pull",
+        }
+        db:create_function("pull", 1, function(context, x)
+            pull()
+            context:result(x + 1)
+        end)
+        db:create_aggregate("pulled", 1, pull, function(context) context:result(0) end)
+        if kind == "update_hook" then db:update_hook(pull) end
+        if kind == "collation" then
+            db:create_collation("pull", function()
+                pull()
+                return 0
+            end)
+        end
+        local answer
+        if how == "exec" then
+            answer = db:exec(sql[kind])
+        else
+            statement = db:prepare(sql[kind])
+            answer = statement:step()
+        end
+        Expect.equal({ case, answer, calls, db:isopen(), stored() },
+            { case, sqlite3.INTERRUPT, 1, action ~= "close", { 5, 15 } })
+        if db:isopen() then db:close() end
+    end
+end
+
 function Case.CallbacksMayPullTheirDatabaseAway()
     -- What the first step answers, and what a second one does.
     for _, case in ipairs({
-        { function(db) db:close() end, sqlite3.ROW, "closed" },
-        { function(_, statement) statement:finalize() end, sqlite3.ROW, "closed" },
+        { function(db) db:close() end, sqlite3.INTERRUPT, "closed" },
+        { function(_, statement) statement:finalize() end, sqlite3.INTERRUPT, "closed" },
         { function(_, _, drop) drop() collectgarbage() collectgarbage() end, sqlite3.ROW },
         { function(_, statement) statement:step() end, sqlite3.ERROR, "statement is running" },
         { function(_, statement) statement:reset() end, sqlite3.ERROR, "statement is running" },
@@ -359,8 +555,8 @@ function Case.CallbacksMayPullTheirDatabaseAway()
     -- hook that this calls may close the database or step the statement again. Either waits, in
     -- a reset from the top as in one from inside another database's callback.
     for _, case in ipairs({
-        { function(held) held:close() end, false },
-        { function(_, statement) statement:step() end, true, "statement is running" },
+        { function(held) held:close() end, false, nil, sqlite3.INTERRUPT },
+        { function(_, statement) statement:step() end, true, "statement is running", sqlite3.OK },
     }) do
         for _, nested in ipairs({ false, true }) do
             local held, halfDone, failure = numbers(), nil, nil
@@ -378,7 +574,7 @@ function Case.CallbacksMayPullTheirDatabaseAway()
                 reset = function() return firstRow(outer, "SELECT resets()")[1] end
             end
             Expect.equal({ reset(), held:isopen(), failure and failure:match(case[3] or ".*") },
-                { sqlite3.OK, case[2], case[3] })
+                { case[4], case[2], case[3] })
             collectgarbage()
         end
     end

@@ -235,6 +235,9 @@ function Case.ABackupKeepsItsDatabasesOpenUntilItEnds()
         end
         Expect.equal({ case, Test.openFiles() < files }, { case, true })
         Expect.error("closed sqlite backup", backup.remaining, backup)
+        -- Finishing answers once, whatever ended the backup before.
+        if ending == "step" then Expect.equal(backup:finish(), sqlite3.OK) end
+        Expect.error("closed sqlite backup", backup.finish, backup)
         databases[closing == "target" and "source" or "target"]:close()
     end
 end

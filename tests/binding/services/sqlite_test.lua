@@ -46,8 +46,9 @@ end
 function Case.BoundValuesKeepTheirKind()
     local db = sqlite3.open_memory()
     local echo = db:prepare("SELECT typeof(?1), ?1")
+    -- Every number is a real, as Lua 5.1 has no integers.
     for _, case in ipairs({
-        { "bind", 5, { "integer", 5 } }, { "bind", 0.5, { "real", 0.5 } },
+        { "bind", 5, { "real", 5 } }, { "bind", 0.5, { "real", 0.5 } },
         { "bind", 2 ^ 63, { "real", 2 ^ 63 } }, { "bind", true, { "integer", 1 } },
         { "bind", nil, { "null" } }, { "bind", "a\0b", { "text", "a\0b" } },
         { "bind_blob", "\0\255", { "blob", "\0\255" } }, { "bind_blob", "", { "blob", "" } },
@@ -56,6 +57,13 @@ function Case.BoundValuesKeepTheirKind()
         Expect.equal(rounds(echo:rows()), { case[3] })
     end
     Expect.equal(rounds(db:urows("SELECT 9007199254740993")), { "9007199254740993" })
+    local halved = db:prepare("SELECT typeof(?1), ?1 / 2")
+    for _, bind in ipairs({ function() return halved:bind(1, 5) end,
+        function() return halved:bind_values(5) end,
+        function() return halved:bind_names({ 5 }) end }) do
+        Expect.equal(bind(), sqlite3.OK)
+        Expect.equal(rounds(halved:rows()), { { "real", 2.5 } })
+    end
 
     local several = db:prepare("SELECT :a, ?, $c")
     several:bind_names({ a = "A", [2] = "B", c = "C" })
@@ -112,6 +120,34 @@ function Case.EveryMethodRefusesAClosedOrForeignHandle()
         end
     end
     Expect.error("sqlite statement expected", orphan.step, open)
+
+    -- Nor does a userdata that only wears a handle's metatable, not even a handle of another kind.
+    local context
+    open:create_function("keep", 0, function(c) context = c end)
+    open:exec("SELECT keep()")
+    local backup = sqlite3.backup_init(sqlite3.open_memory(), "main", open, "main")
+    for _, case in ipairs({
+        { "database", open, "isopen", function() return open:prepare("SELECT 1") end },
+        { "statement", open:prepare("SELECT 1"), "isopen", people },
+        { "backup", backup, "remaining", people },
+        { "context", context, "user_data", people },
+    }) do
+        local kind, real, tried, other = unpack(case)
+        local forged = newproxy(false)
+        debug.setmetatable(forged, getmetatable(real))
+        for name, method in pairs(getmetatable(real).__index) do
+            if not name:find("^__") then
+                Expect.error("sqlite " .. kind .. " expected", method, forged, "1", function() end)
+            end
+        end
+        local disguised = other()
+        local own = getmetatable(disguised)
+        debug.setmetatable(disguised, getmetatable(real))
+        Expect.error("sqlite " .. kind .. " expected", disguised[tried], disguised)
+        debug.setmetatable(disguised, own)  -- So that it is collected as what it is.
+    end
+    collectgarbage()
+    Expect.equal(open:isopen(), true)
 end
 
 function Case.HandlesMayBeClosedInTheMiddleOfAQuery()
@@ -119,7 +155,7 @@ function Case.HandlesMayBeClosedInTheMiddleOfAQuery()
     Expect.equal(db:exec("SELECT * FROM people; SELECT 1", function()
         calls = calls + 1
         return db:close()
-    end), sqlite3.ABORT)
+    end), sqlite3.INTERRUPT)
     Expect.equal(calls, 1)
 
     db = people()

@@ -65,7 +65,8 @@ function Case.TheCodecsWorkOnTexts()
     Expect.equal(PlatformTool:aes_encrypt_base64_encode("secret", "short"), "")
     local longer = key .. "and more"
     Expect.equal(PlatformTool:aes_encrypt_base64_encode("secret", longer), sealed)
-    Expect.equal(PlatformTool:base64_decode_aes_decrypt(sealed, longer), "secret")
+    Expect.equal(PlatformTool:base64_decode_aes_decrypt(sealed, longer), "")
+    Expect.equal(PlatformTool:base64_decode_aes_decrypt(sealed, longer:sub(1, 32)), "secret")
     Expect.equal({ PlatformTool:base64_encode("abc"), PlatformTool:base64_decode2("YQBi") },
         { "YWJj\n", "a" })
     Expect.equal(PlatformTool:md5sum("abc"), "900150983cd24fb0d6963f7d28e17f72")
