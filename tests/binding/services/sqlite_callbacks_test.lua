@@ -451,6 +451,43 @@ function Case.EveryCommitIsPutToTheHook()
     Expect.equal(stored(), 1)
 end
 
+function Case.StatementsEndInTheOrderTheyWereMade()
+    -- The commit comes as the write half done is finalised, and the hook sees which of the reads
+    -- are still open: those made after it. The write takes the place of statements let go of
+    -- first, so that it does not stand where its age would put it in memory.
+    for _, case in ipairs({
+        { "close", false, 3 }, { "close", true, 0 }, { "close_vm", false, 3 },
+        { "close_vm", true, 0 },
+    }) do
+        local ending, writeLast = case[1], case[2]
+        local db = numbers()
+        local reads, write, stillOpen = {}, nil, nil
+        local function makeWrite()
+            write = db:prepare("INSERT INTO n VALUES ('c', 9) RETURNING k")
+        end
+        if not writeLast then makeWrite() end
+        do
+            local dropped = {}
+            for i = 1, 20 do dropped[i] = db:prepare("SELECT 1") end
+            for i = 1, 3 do reads[i] = db:prepare("SELECT k FROM n") end
+            for _, statement in ipairs(dropped) do statement:finalize() end
+        end
+        collectgarbage()
+        collectgarbage()
+        if writeLast then makeWrite() end
+        for _, read in ipairs(reads) do Expect.equal(read:step(), sqlite3.ROW) end
+        Expect.equal(write:step(), sqlite3.ROW)
+        db:commit_hook(function()
+            stillOpen = 0
+            for _, read in ipairs(reads) do
+                if read:isopen() then stillOpen = stillOpen + 1 end
+            end
+        end)
+        db[ending](db)
+        Expect.equal({ ending, writeLast, stillOpen }, case)
+    end
+end
+
 function Case.PullingTheDatabaseAwayStopsWhatRunsAtOnce()
     local path = Test.scratchFolder() .. "pulled.db"
     local function stored()
