@@ -503,6 +503,9 @@ function Case.PullingTheDatabaseAwayStopsWhatRunsAtOnce()
         { "aggregate", "finalize", "step" }, { "update_hook", "close", "exec" },
         { "update_hook", "close", "step" }, { "update_hook", "finalize", "step" },
         { "collation", "close", "step" }, { "collation", "finalize", "step" },
+        { "commit_hook", "close", "exec" }, { "commit_hook", "close", "step" },
+        { "commit_hook", "finalize", "step" }, { "trace", "close", "step" },
+        { "progress_handler", "close", "exec" }, { "progress_handler", "finalize", "step" },
     }) do
         local kind, action, how = unpack(case)
         local db, statement, calls = sqlite3.open(path), nil, 0
@@ -519,12 +522,17 @@ function Case.PullingTheDatabaseAwayStopsWhatRunsAtOnce()
             update_hook = "UPDATE t SET x = x + 1",
             collation = "UPDATE t SET x = x + 1 WHERE CAST(x AS TEXT) = '' COLLATE pull",
         }
+        sql.commit_hook, sql.trace, sql.progress_handler = sql.update_hook, sql.update_hook,
+            sql.update_hook
         db:create_function("pull", 1, function(context, x)
             pull()
             context:result(x + 1)
         end)
         db:create_aggregate("pulled", 1, pull, function(context) context:result(0) end)
         if kind == "update_hook" then db:update_hook(pull) end
+        if kind == "commit_hook" then db:commit_hook(pull) end
+        if kind == "trace" then db:trace(pull) end
+        if kind == "progress_handler" then db:progress_handler(1, pull) end
         if kind == "collation" then
             db:create_collation("pull", function()
                 pull()
