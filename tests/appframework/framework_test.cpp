@@ -210,6 +210,18 @@ TEST_F(Popups, ThatLeaveTheLayerWithoutItStopShowing) {
     }
 }
 
+TEST_F(Popups, ThatTheLayerCannotTakeDoNotHoldBackTheNext) {
+    Node* const elsewhere = stage.add(Node::create());
+    const Weak<AbstractPopup> taken = autoreleased<AbstractPopup>();
+    taken->setPriority(5);
+    elsewhere->addChild(taken);
+    EXPECT_EQ(logOf([&] { layer->showPopup(taken); }),
+              "addChild refused: the child has a parent already\n");
+    const auto low = open(3);
+    EXPECT_THAT(layer->getChildren(), testing::ElementsAre(low.get()));
+    EXPECT_EQ(taken->getParent(), elsewhere);
+}
+
 TEST_F(Popups, KeepTheirPlaceOverACentredOriginAndDieWithTheirLayer) {
     layer->setOriginAtCenter(true);
     const Weak<AbstractPopup> shown = autoreleased<AbstractPopup>();

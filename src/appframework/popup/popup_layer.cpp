@@ -38,6 +38,11 @@ void PopupLayer::checkPopupShow() {
     waiting.erase(waiting.begin());
     shown.push_back(popup);
     addChild(popup, popup->getPriority());
+    // Refused, as one with another parent is: counted as shown, it would hold back the rest.
+    if (popup->getParent() != this) {
+        std::erase(shown, popup);
+        return;
+    }
     if (originAtCenter) return;
     const engine::SizeF window = engine::Director::instance().getWindowSize();
     popup->setPosition({window.width / 2, window.height / 2});

@@ -108,7 +108,7 @@ Prepared pushStatement(lua_State* state, bool endsWithItsLoop = false) {
         sqlite3_stmt* const held = statement.get();
         {
             const Quiet quiet(connection.get());
-            Held left{std::move(statement), endsWithItsLoop};
+            Held left{std::move(statement), endsWithItsLoop, ++connection->statementsMade};
             std::swap(connection->statements[&prepared.handle], left);
         }
         prepared.handle.statement = held;

@@ -1,5 +1,6 @@
 #include "binding/sqlite/handle.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 #include <vector>
@@ -51,8 +52,9 @@ void Connection::close(lua_State* script) {
     // While the database is still open, so that a hook may answer for what finalising commits.
     if (script && busy == 0) finaliseStatements(script, false);
     if (!database) return;  // A hook closed it meanwhile.
-    for (auto& [handle, held] : statements) finalisedLater.push_back(std::move(held.statement));
-    statements.clear();
+    for (const Handle* handle : statementsInOrder(false)) {
+        finalisedLater.push_back(std::move(statements.extract(handle).mapped().statement));
+    }
     closedLater = std::move(database);
     // What runs now stops at its next chance, rather than going on in a closed database.
     if (busy > 0) sqlite3_interrupt(closedLater.get());
@@ -143,13 +145,20 @@ int Connection::finalise(lua_State* script, Statement owned, const std::string& 
     return result;
 }
 
-void Connection::finaliseStatements(lua_State* script, bool onlyTemporary) {
-    std::vector<const Handle*> finalised;
+std::vector<const Handle*> Connection::statementsInOrder(bool onlyTemporary) const {
+    std::vector<std::pair<std::uint64_t, const Handle*>> made;
     for (const auto& [handle, held] : statements) {
-        if (!onlyTemporary || held.endsWithItsLoop) finalised.push_back(handle);
+        if (!onlyTemporary || held.endsWithItsLoop) made.emplace_back(held.made, handle);
     }
+    std::ranges::sort(made);
+    std::vector<const Handle*> handles;
+    for (const auto& [order, handle] : made) handles.push_back(handle);
+    return handles;
+}
+
+void Connection::finaliseStatements(lua_State* script, bool onlyTemporary) {
     // A hook that one of them calls may finalise the others meanwhile.
-    for (const Handle* handle : finalised) {
+    for (const Handle* handle : statementsInOrder(onlyTemporary)) {
         if (auto node = statements.extract(handle))
             finalise(script, std::move(node.mapped().statement), {});
     }

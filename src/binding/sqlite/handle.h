@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <lua.hpp>
 #include <map>
 #include <memory>
@@ -27,6 +28,7 @@ struct Failure {
 struct Held {
     Statement statement;
     bool endsWithItsLoop;  ///< Made by a database's row iterator.
+    std::uint64_t made;    ///< Counts the connection's statements: older ones go first.
 };
 
 /// An open database. It lasts until it is closed, or until no handle refers to it any more.
@@ -39,9 +41,11 @@ struct Connection : std::enable_shared_from_this<Connection> {
     void close(lua_State* script);
     /// Does what closing and finalising left for later, once nothing runs.
     void settle();
-    /// Finalises the statements that scripts hold, or only those of the row iterators. The caller
-    /// keeps the connection alive meanwhile.
+    /// Finalises the statements that scripts hold, or only those of the row iterators, in the
+    /// order they were made. The caller keeps the connection alive meanwhile.
     void finaliseStatements(lua_State* script, bool onlyTemporary);
+    /// The handles of those statements, oldest first: what hooks see must not hang on addresses.
+    std::vector<const Handle*> statementsInOrder(bool onlyTemporary) const;
     /// Finalises one that the connection held, or leaves it for later while it runs. Answers what
     /// finalising gave, which after a failing collation is that failure.
     int finalise(lua_State* script, Statement statement, const std::string& collationFailure);
@@ -52,6 +56,7 @@ struct Connection : std::enable_shared_from_this<Connection> {
     /// Each by the handle that a script holds of it, so that finalising one closes that handle.
     /// A key is never followed: a script that swaps a handle's metatable lets it go uncollected.
     std::map<const Handle*, Held> statements;
+    std::uint64_t statementsMade = 0;
     std::unique_ptr<Hooks> hooks;  ///< Installed as SQLite's hooks and handlers.
     /// Once a script has made one, a collation may stop a statement midway.
     bool hasCollations = false;

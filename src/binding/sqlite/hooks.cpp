@@ -48,14 +48,17 @@ int onBusy(void* connection, int tries) {
 }
 
 /// Any true answer turns the commit into a rollback; a failing hook lets it go on. What a script
-/// pulled away from under its call rolls back, and so does what no script may answer for now.
+/// pulled away from under its call rolls back, the hook itself included, and so does what no
+/// script may answer for now.
 int onCommit(void* connection) {
-    if (mustStop(connectionOf(connection))) return 1;
+    const Connection& owner = connectionOf(connection);
+    if (mustStop(owner)) return 1;
     const Hook& hook = hooksOf(connection).commit;
     if (!hook.function) return 0;
     ScriptEdge edge;
     if (!edge.state) return 1;
-    return callHook(edge, hook, "commit_hook") && lua_toboolean(edge.state, -1);
+    const bool vetoes = callHook(edge, hook, "commit_hook") && lua_toboolean(edge.state, -1);
+    return vetoes || mustStop(owner);
 }
 
 /// A database that a callback closed calls no script back.

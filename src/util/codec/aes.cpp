@@ -47,8 +47,8 @@ std::optional<Bytes> AESEncrypt(ByteView plaintext, ByteView key) {
 }
 
 std::optional<Bytes> AESDecrypt(ByteView input, ByteView key) {
-    // Unlike encryption, decryption takes a key of exactly 32 bytes: a longer one fails as any
-    // wrong key does, and scripts read the empty answer as a key that does not fit.
+    // Unlike encryption, decryption takes a key of exactly 32 bytes: a longer one fails at once,
+    // rather than decrypting under its first 32 bytes.
     if (key.size() != AesKey().size()) return {};
     if (input.size() <= blockSize || input.size() % blockSize != 0) return {};
     const ByteView blocks = input.subspan(blockSize);

@@ -451,6 +451,43 @@ function Case.EveryCommitIsPutToTheHook()
     Expect.equal(stored(), 1)
 end
 
+function Case.StatementsEndInTheOrderTheyWereMade()
+    -- The commit comes as the write half done is finalised, and the hook sees which of the reads
+    -- are still open: those made after it. The write takes the place of statements let go of
+    -- first, so that it does not stand where its age would put it in memory.
+    for _, case in ipairs({
+        { "close", false, 3 }, { "close", true, 0 }, { "close_vm", false, 3 },
+        { "close_vm", true, 0 },
+    }) do
+        local ending, writeLast = case[1], case[2]
+        local db = numbers()
+        local reads, write, stillOpen = {}, nil, nil
+        local function makeWrite()
+            write = db:prepare("INSERT INTO n VALUES ('c', 9) RETURNING k")
+        end
+        if not writeLast then makeWrite() end
+        do
+            local dropped = {}
+            for i = 1, 20 do dropped[i] = db:prepare("SELECT 1") end
+            for i = 1, 3 do reads[i] = db:prepare("SELECT k FROM n") end
+            for _, statement in ipairs(dropped) do statement:finalize() end
+        end
+        collectgarbage()
+        collectgarbage()
+        if writeLast then makeWrite() end
+        for _, read in ipairs(reads) do Expect.equal(read:step(), sqlite3.ROW) end
+        Expect.equal(write:step(), sqlite3.ROW)
+        db:commit_hook(function()
+            stillOpen = 0
+            for _, read in ipairs(reads) do
+                if read:isopen() then stillOpen = stillOpen + 1 end
+            end
+        end)
+        db[ending](db)
+        Expect.equal({ ending, writeLast, stillOpen }, case)
+    end
+end
+
 function Case.PullingTheDatabaseAwayStopsWhatRunsAtOnce()
     local path = Test.scratchFolder() .. "pulled.db"
     local function stored()
@@ -466,6 +503,9 @@ function Case.PullingTheDatabaseAwayStopsWhatRunsAtOnce()
         { "aggregate", "finalize", "step" }, { "update_hook", "close", "exec" },
         { "update_hook", "close", "step" }, { "update_hook", "finalize", "step" },
         { "collation", "close", "step" }, { "collation", "finalize", "step" },
+        { "commit_hook", "close", "exec" }, { "commit_hook", "close", "step" },
+        { "commit_hook", "finalize", "step" }, { "trace", "close", "step" },
+        { "progress_handler", "close", "exec" }, { "progress_handler", "finalize", "step" },
     }) do
         local kind, action, how = unpack(case)
         local db, statement, calls = sqlite3.open(path), nil, 0
@@ -482,12 +522,17 @@ function Case.PullingTheDatabaseAwayStopsWhatRunsAtOnce()
             update_hook = "UPDATE t SET x = x + 1",
             collation = "UPDATE t SET x = x + 1 WHERE CAST(x AS TEXT) = '' COLLATE pull",
         }
+        sql.commit_hook, sql.trace, sql.progress_handler = sql.update_hook, sql.update_hook,
+            sql.update_hook
         db:create_function("pull", 1, function(context, x)
             pull()
             context:result(x + 1)
         end)
         db:create_aggregate("pulled", 1, pull, function(context) context:result(0) end)
         if kind == "update_hook" then db:update_hook(pull) end
+        if kind == "commit_hook" then db:commit_hook(pull) end
+        if kind == "trace" then db:trace(pull) end
+        if kind == "progress_handler" then db:progress_handler(1, pull) end
         if kind == "collation" then
             db:create_collation("pull", function()
                 pull()
