@@ -6,8 +6,10 @@
 -- ULVO_HOSTILE_CALLS (20000) and ULVO_HOSTILE_SEED (1) set the run.
 --
 -- Left out, as raw by design: an unbalanced `release` (it releases only what it retained), writing
--- an event's raw target address, and `FILE` handles. Files stay in the scratch folder, which is the
--- working folder, and every text that a network class gets names a loopback address.
+-- an event's raw target address, and `FILE` handles; and, as the script's own leak, the calls that
+-- could close a ring of objects that hold each other (see `closesRing`). Files stay in the scratch
+-- folder, which is the working folder, and every text that a network class gets names a loopback
+-- address. A seed makes the same calls at every run.
 
 local budget = tonumber(os.getenv("ULVO_HOSTILE_CALLS")) or 20000
 local seed = tonumber(os.getenv("ULVO_HOSTILE_SEED")) or 1
@@ -257,10 +259,41 @@ local function arguments(target)
     return list, count
 end
 
+-- Calls that could close a ring of objects that hold each other are left out, as such a ring is
+-- the script's own leak. Arrays are filled only while nothing but this script holds them: made
+-- by `Array:create` and not yet handed to any call, so that nothing in them can reach them. A
+-- setter that keeps a node never gets its own object or one of that object's parents.
+local private = setmetatable({}, { __mode = "k" })
+local keepers = { ["QXScrollerWithDelayInit.setPBgNodeForTouchHit"] = true }
+
+local function isWithinItsTree(node, subject)
+    for _ = 1, 1000 do
+        if rawequal(node, subject) then return true end
+        local found, parent = pcall(subject.getParent, subject)
+        if not found or parent == nil then return false end
+        subject = parent
+    end
+    return true
+end
+
+local function closesRing(target, subject, list)
+    if target.class == "Array" and target.entry.name == "add" then
+        return not private[subject]
+    end
+    if keepers[target.class .. "." .. target.entry.name] then
+        return type(list[1]) == "userdata" and type(subject) == "userdata"
+            and isWithinItsTree(list[1], subject)
+    end
+    return false
+end
+
 local function invoke(target)
     local entry, classTable = target.entry, target.class and _G[target.class]
     if target.how == "tolua" then return callRuntime(entry.name) end
     local list, count = arguments(target)
+    for index = 1, count do
+        if type(list[index]) == "userdata" then private[list[index]] = nil end
+    end
     if target.how == "global" then
         return pcall(_G[entry.name], unpack(list, 1, count))
     elseif classTable == nil then
@@ -280,7 +313,9 @@ local function invoke(target)
         local subject = chance(0.95) and classTable or anything()
         return pcall(callable, subject, unpack(list, 1, count))
     end
-    return pcall(callable, selfFor(target), unpack(list, 1, count))
+    local subject = selfFor(target)
+    if closesRing(target, subject, list) then return false end
+    return pcall(callable, subject, unpack(list, 1, count))
 end
 
 local function retainOrRelease()
@@ -310,6 +345,8 @@ local function stepOnce()
         for index = 2, #results do keep(results[index]) end
         if target.entry.name == "new" and type(results[2]) == "userdata" then
             held[#held + 1] = results[2]
+        elseif target.class == "Array" and target.entry.name == "create" and results[2] then
+            private[results[2]] = true
         end
     end
 end
@@ -396,6 +433,7 @@ local function addSampleContent()
 end
 
 function Case.NoCallCrashesOrHangs()
+    holdCollector()
     Test.addAsset("a.png", Test.png(8, 8, 200, 0, 0))
     Test.addBlockFont("font.fnt")
     addSampleContent()
@@ -406,7 +444,6 @@ function Case.NoCallCrashesOrHangs()
     file:close()
     AppInformation:getInstance().error_submit_url = "http://127.0.0.1:1/errors"
 
-    holdCollector()
     -- Script timers fire on whole seconds of the wall clock, so it starts at the same moment.
     Test.setClock(1767225600000)
     -- First what needs no object, so that the pools fill.
@@ -481,12 +518,14 @@ local function sqlArgument(databases, statements, backups, pointers)
 end
 
 function Case.NoSqliteCallCrashesOrHangs()
+    holdCollector()
     Test.enterScratchFolder()
     local calls = math.max(5000, math.floor(budget / 10))
     local databases = { sqlite3.open_memory(), sqlite3.open(scratch .. "hostile.db") }
     local statements = { databases[1]:prepare("select 1, 'a', ?") }
     local backups = { sqlite3.backup_init(sqlite3.open_memory(), "main", databases[1], "main") }
-    -- Addresses that open_ptr must refuse, among those that it takes: keys of the registry.
+    -- Addresses that open_ptr must refuse, among those that it takes: keys of the registry. Which
+    -- of them come first follows their addresses, but the module refuses each of them alike.
     local pointers = { databases[2]:get_ptr() }
     for key in pairs(debug.getregistry()) do
         if type(key) == "userdata" and #pointers < 4 then pointers[#pointers + 1] = key end
@@ -596,8 +635,10 @@ function Case.NoSqliteCallCrashesOrHangs()
     end
     while made < calls do
         call()
-        if chance(0.01) then collectgarbage() end
+        if chance(0.01) then pcall(collect) end
     end
+    collectgarbage("setpause", 200)
+    collectgarbage("restart")
     for _, database in ipairs(databases) do pcall(database.close, database) end
     collectgarbage()
 
