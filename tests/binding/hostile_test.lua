@@ -185,7 +185,8 @@ end
 local function addTarget(class, entry, how, name)
     if excluded[name] or isRaw(entry) then return end
     -- Variants of one name count apart.
-    targets[#targets + 1] = { class = class, entry = entry, how = how, key = name .. #targets }
+    targets[#targets + 1] = { class = class, entry = entry, how = how, key = name .. #targets,
+        number = #targets + 1 }
 end
 for _, entry in ipairs(api.globals) do addTarget(nil, entry, "global", entry.name) end
 for _, class in ipairs(api.classes) do
@@ -203,7 +204,8 @@ end
 local released = {}
 for _, name in ipairs({ "type", "cast", "takeownership", "releaseownership", "inherit", "setpeer",
     "getpeer" }) do
-    targets[#targets + 1] = { how = "tolua", entry = { name = name }, key = "tolua." .. name }
+    targets[#targets + 1] = { how = "tolua", entry = { name = name }, key = "tolua." .. name,
+        number = #targets + 1 }
 end
 
 local function get(subject, name) return subject[name] end
@@ -211,6 +213,10 @@ local function set(subject, name, value) subject[name] = value end
 
 local tried, succeeded = {}, {}
 local spent = 0
+-- What the calls were and how each ended, in the order they ended, folded into one number that
+-- the count line prints: two runs of a seed that print the same one made the same calls.
+local fingerprint = 0
+local function note(number) fingerprint = (fingerprint * 31 + number) % 2147483647 end
 
 local function selfFor(target)
     local subject = chance(0.9) and objectOf(target.class) or anything()
@@ -340,6 +346,7 @@ local function stepOnce()
     striking = true
     local results = { invoke(target) }
     striking = false
+    note(target.number * 4 + (results[1] and 2 or 0) + (type(results[2]) == "userdata" and 1 or 0))
     if results[1] then
         succeeded[target.key] = true
         for index = 2, #results do keep(results[index]) end
@@ -482,8 +489,8 @@ function Case.NoCallCrashesOrHangs()
     local count, triedCount, succeededCount = #targets, 0, 0
     for _ in pairs(tried) do triedCount = triedCount + 1 end
     for _ in pairs(succeeded) do succeededCount = succeededCount + 1 end
-    io.stderr:write(("%d calls over %d entries: %d tried, %d answered\n"):format(
-        spent, count, triedCount, succeededCount))
+    io.stderr:write(("%d calls over %d entries: %d tried, %d answered, fingerprint %d\n"):format(
+        spent, count, triedCount, succeededCount, fingerprint))
     -- A driver that formed no right call would prove nothing.
     Expect.equal(succeededCount > count * 0.6, true)
 end
@@ -562,6 +569,7 @@ function Case.NoSqliteCallCrashesOrHangs()
     functions[#functions + 1] = { kind = "module", name = "open_ptr of a database",
         method = function() return sqlite3.open_ptr(pick(databases):get_ptr()) end }
     table.sort(functions, function(a, b) return a.kind .. a.name < b.kind .. b.name end)
+    for number, target in ipairs(functions) do target.number = number end
 
     local made, answered = 0, {}
     local call
@@ -614,6 +622,7 @@ function Case.NoSqliteCallCrashesOrHangs()
         else
             results = { pcall(target.method, subject, unpack(list, 1, 4)) }
         end
+        note(target.number * 2 + (results[1] and 1 or 0))
         if not results[1] then return end
         answered[target.kind .. "." .. target.name] = true
         for index = 2, #results do
