@@ -293,6 +293,11 @@ local function closesRing(target, subject, list)
     return false
 end
 
+-- Calls whose answer comes from a socket thread, whenever that gets round to it: the client's inbox
+-- fills after `connectByThread` returns. Only whether they failed counts, so that what follows
+-- them, down to the instructions that the count hook counts, does not hang on the thread.
+local timed = { ["QXSocketClient.getFirstMessageInLua"] = true }
+
 local function invoke(target)
     local entry, classTable = target.entry, target.class and _G[target.class]
     if target.how == "tolua" then return callRuntime(entry.name) end
@@ -321,6 +326,9 @@ local function invoke(target)
     end
     local subject = selfFor(target)
     if closesRing(target, subject, list) then return false end
+    if timed[target.class .. "." .. entry.name] then
+        return (pcall(callable, subject, unpack(list, 1, count)))
+    end
     return pcall(callable, subject, unpack(list, 1, count))
 end
 
