@@ -661,7 +661,7 @@ function Case.NoSqliteCallCrashesOrHangs()
 
     local count = 0
     for _ in pairs(answered) do count = count + 1 end
-    io.stderr:write(("%d sqlite calls over %d functions: %d answered\n"):format(
-        made, #functions, count))
+    io.stderr:write(("%d sqlite calls over %d functions: %d answered, fingerprint %d\n"):format(
+        made, #functions, count, fingerprint))
     Expect.equal(count > #functions * 0.6, true)
 end
