@@ -265,32 +265,31 @@ local function arguments(target)
     return list, count
 end
 
--- Calls that could close a ring of objects that hold each other are left out, as such a ring is
--- the script's own leak. Arrays are filled only while nothing but this script holds them: made
--- by `Array:create` and not yet handed to any call, so that nothing in them can reach them. A
--- setter that keeps a node never gets its own object or one of that object's parents.
+-- Rings of objects that hold each other are the script's own leak, so the calls that could close
+-- one are left out, or the ring is broken at the end as retains are released. Arrays are filled
+-- only while nothing but this script holds them: made by `Array:create` and not yet handed to any
+-- call, so that nothing in them can reach them. A lazy scroller's touch background may hold the
+-- scroller, as itself or through its children, at once or later: every scroller that was given
+-- one is kept, and given a fresh node at the end.
 local private = setmetatable({}, { __mode = "k" })
-local keepers = { ["QXScrollerWithDelayInit.setPBgNodeForTouchHit"] = true }
+local backgrounds = {}
 
-local function isWithinItsTree(node, subject)
-    for _ = 1, 1000 do
-        if rawequal(node, subject) then return true end
-        local found, parent = pcall(subject.getParent, subject)
-        if not found or parent == nil then return false end
-        subject = parent
-    end
-    return true
-end
-
-local function closesRing(target, subject, list)
+local function closesRing(target, subject)
     if target.class == "Array" and target.entry.name == "add" then
         return not private[subject]
     end
-    if keepers[target.class .. "." .. target.entry.name] then
-        return type(list[1]) == "userdata" and type(subject) == "userdata"
-            and isWithinItsTree(list[1], subject)
+    if target.class == "QXScrollerWithDelayInit" and target.entry.name == "setPBgNodeForTouchHit"
+        and type(subject) == "userdata" then
+        backgrounds[#backgrounds + 1] = subject
     end
     return false
+end
+
+local function breakRings()
+    for _, scroller in ipairs(backgrounds) do
+        pcall(scroller.setPBgNodeForTouchHit, scroller, Node:create())
+    end
+    backgrounds = {}
 end
 
 -- Calls whose answer comes from a socket thread, whenever that gets round to it: the client's inbox
@@ -325,7 +324,7 @@ local function invoke(target)
         return pcall(callable, subject, unpack(list, 1, count))
     end
     local subject = selfFor(target)
-    if closesRing(target, subject, list) then return false end
+    if closesRing(target, subject) then return false end
     if timed[target.class .. "." .. entry.name] then
         return (pcall(callable, subject, unpack(list, 1, count)))
     end
@@ -481,6 +480,7 @@ function Case.NoCallCrashesOrHangs()
     collectgarbage("setpause", 200)
     collectgarbage("restart")
 
+    breakRings()
     -- An object is listed again when it was retained again after its last release.
     for _, object in ipairs(retainedOrder) do
         for _ = 1, retained[object] or 0 do pcall(object.release, object) end
