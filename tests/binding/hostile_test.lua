@@ -6,8 +6,10 @@
 -- ULVO_HOSTILE_CALLS (20000) and ULVO_HOSTILE_SEED (1) set the run.
 --
 -- Left out, as raw by design: an unbalanced `release` (it releases only what it retained), writing
--- an event's raw target address, and `FILE` handles. Files stay in the scratch folder, which is the
--- working folder, and every text that a network class gets names a loopback address.
+-- an event's raw target address, and `FILE` handles; and, as the script's own leak, the calls that
+-- could close a ring of objects that hold each other (see `closesRing`). Files stay in the scratch
+-- folder, which is the working folder, and every text that a network class gets names a loopback
+-- address. A seed makes the same calls at every run.
 
 local budget = tonumber(os.getenv("ULVO_HOSTILE_CALLS")) or 20000
 local seed = tonumber(os.getenv("ULVO_HOSTILE_SEED")) or 1
@@ -66,12 +68,16 @@ local function isA(typeName, wanted)
 end
 
 local step
+-- Whether a call, or a callback that it runs, is under way.
+local striking = false
 -- Callbacks make calls of their own, but never more than two deep, and until the end some fail.
 -- They favour the objects that calls have just used, so that they often act on their caller.
 local depth, calm = 0, false
 
 local pools, poolNames, everything = {}, {}, {}
-local held, retained = {}, {}
+-- What calls made, what this script retained (in the order first retained, and how often), and
+-- what it took the ownership of: lists, as a table keyed by objects goes in the order of addresses.
+local held, retained, retainedOrder = {}, {}, {}
 
 local function keep(value)
     if type(value) ~= "userdata" then return end
@@ -228,7 +234,7 @@ local function callRuntime(name)
         return pcall(tolua.inherit, chance(0.8) and {} or anything(), subject)
     end
     local results = { pcall(tolua[name], subject, anything()) }
-    if name == "releaseownership" and results[2] then released[subject] = true end
+    if name == "releaseownership" and results[2] then released[#released + 1] = subject end
     return unpack(results)
 end
 
@@ -253,10 +259,41 @@ local function arguments(target)
     return list, count
 end
 
+-- Calls that could close a ring of objects that hold each other are left out, as such a ring is
+-- the script's own leak. Arrays are filled only while nothing but this script holds them: made
+-- by `Array:create` and not yet handed to any call, so that nothing in them can reach them. A
+-- setter that keeps a node never gets its own object or one of that object's parents.
+local private = setmetatable({}, { __mode = "k" })
+local keepers = { ["QXScrollerWithDelayInit.setPBgNodeForTouchHit"] = true }
+
+local function isWithinItsTree(node, subject)
+    for _ = 1, 1000 do
+        if rawequal(node, subject) then return true end
+        local found, parent = pcall(subject.getParent, subject)
+        if not found or parent == nil then return false end
+        subject = parent
+    end
+    return true
+end
+
+local function closesRing(target, subject, list)
+    if target.class == "Array" and target.entry.name == "add" then
+        return not private[subject]
+    end
+    if keepers[target.class .. "." .. target.entry.name] then
+        return type(list[1]) == "userdata" and type(subject) == "userdata"
+            and isWithinItsTree(list[1], subject)
+    end
+    return false
+end
+
 local function invoke(target)
     local entry, classTable = target.entry, target.class and _G[target.class]
     if target.how == "tolua" then return callRuntime(entry.name) end
     local list, count = arguments(target)
+    for index = 1, count do
+        if type(list[index]) == "userdata" then private[list[index]] = nil end
+    end
     if target.how == "global" then
         return pcall(_G[entry.name], unpack(list, 1, count))
     elseif classTable == nil then
@@ -276,7 +313,9 @@ local function invoke(target)
         local subject = chance(0.95) and classTable or anything()
         return pcall(callable, subject, unpack(list, 1, count))
     end
-    return pcall(callable, selfFor(target), unpack(list, 1, count))
+    local subject = selfFor(target)
+    if closesRing(target, subject, list) then return false end
+    return pcall(callable, subject, unpack(list, 1, count))
 end
 
 local function retainOrRelease()
@@ -287,6 +326,7 @@ local function retainOrRelease()
             retained[object] = retained[object] > 1 and retained[object] - 1 or nil
         end
     elseif pcall(object.retain, object) then
+        if not retained[object] then retainedOrder[#retainedOrder + 1] = object end
         retained[object] = (retained[object] or 0) + 1
     end
 end
@@ -297,27 +337,58 @@ local function stepOnce()
     if chance(0.01) then return retainOrRelease() end
     local target = pick(targets)
     tried[target.key] = true
+    striking = true
     local results = { invoke(target) }
+    striking = false
     if results[1] then
         succeeded[target.key] = true
         for index = 2, #results do keep(results[index]) end
         if target.entry.name == "new" and type(results[2]) == "userdata" then
             held[#held + 1] = results[2]
+        elseif target.class == "Array" and target.entry.name == "create" and results[2] then
+            private[results[2]] = true
         end
     end
 end
 
--- A failing finaliser may strike anywhere, this script's own code included.
-step = function() pcall(stepOnce) end
+-- The collector runs only where the seed puts it. Left to itself it starts, and finalises, where
+-- the heap's size crosses a threshold, and that size follows the addresses that objects get: a
+-- table keyed by objects grows when its keys happen to collide. A full collection finalises the
+-- same objects in the same order wherever it runs, so every collection here is a full one, made
+-- between calls or by a count hook inside them and the callbacks they run. A collection that the
+-- engine makes itself leaves the threshold far out of reach.
+local function collect()
+    local collected, failure = pcall(collectgarbage)
+    collectgarbage("stop")
+    if not collected then error(failure, 0) end
+end
+local function holdCollector()
+    collectgarbage("setpause", 100000)
+    collectgarbage("stop")
+end
+-- One collection somewhere inside the calls to come, or one every so many instructions: only
+-- while a call runs, with its callbacks, so that a failing finaliser never escapes a `pcall`.
+local function strikeOnce(instructions)
+    debug.sethook(function()
+        if not striking then return end
+        debug.sethook()
+        collect()
+    end, "", instructions)
+end
+local function strikeEvery(instructions)
+    debug.sethook(function() if striking then collect() end end, "", instructions)
+end
+
+-- A failing finaliser may strike anywhere in a call, this script's own code included.
+step = function()
+    local outer = striking
+    pcall(stepOnce)
+    striking = outer
+end
 
 -- Between calls: frames, touches, collections and the clock.
-local hurried = false
 local function interlude()
-    if hurried then
-        collectgarbage("setpause", 200)
-        collectgarbage("setstepmul", 200)
-        hurried = false
-    end
+    debug.sethook()
     local roll = random(100)
     if roll <= 30 then
         Test.frames(random(3))
@@ -327,18 +398,16 @@ local function interlude()
         if chance(0.7) then Test.drag(x + random(60) - 30, y + random(60) - 30, finger) end
         if chance(0.8) then Test.lift(x, y, finger) end
     elseif roll <= 75 then
-        collectgarbage("step", random(50))
+        strikeOnce(random(20000))
     elseif roll <= 80 then
-        collectgarbage()
+        collect()
     elseif roll <= 90 then
         finaliser()
     elseif roll <= 92 then
         Test.advanceClock(random(5000))
     elseif roll <= 95 then
         -- Until the next interlude the collector, and so the finalisers, strike at every turn.
-        collectgarbage("setpause", 0)
-        collectgarbage("setstepmul", 2000)
-        hurried = true
+        strikeEvery(1000 + random(4000))
     else
         Test.takeErrors()
     end
@@ -364,6 +433,7 @@ local function addSampleContent()
 end
 
 function Case.NoCallCrashesOrHangs()
+    holdCollector()
     Test.addAsset("a.png", Test.png(8, 8, 200, 0, 0))
     Test.addBlockFont("font.fnt")
     addSampleContent()
@@ -374,6 +444,8 @@ function Case.NoCallCrashesOrHangs()
     file:close()
     AppInformation:getInstance().error_submit_url = "http://127.0.0.1:1/errors"
 
+    -- Script timers fire on whole seconds of the wall clock, so it starts at the same moment.
+    Test.setClock(1767225600000)
     -- First what needs no object, so that the pools fill.
     for _ = 1, 3 do
         for _, target in ipairs(targets) do
@@ -387,18 +459,22 @@ function Case.NoCallCrashesOrHangs()
         for _ = 1, random(40) do step() end
         pcall(interlude)  -- Which a failing finaliser may cut short.
     end
-    collectgarbage("setpause", 200)
-    collectgarbage("setstepmul", 200)
+    debug.sethook()
     -- From here on no finaliser fails, once those that are due have run.
     calm = true
     while not pcall(collectgarbage) do end
+    collectgarbage("setpause", 200)
+    collectgarbage("restart")
 
-    for object, count in pairs(retained) do
-        for _ = 1, count do pcall(object.release, object) end
+    -- An object is listed again when it was retained again after its last release.
+    for _, object in ipairs(retainedOrder) do
+        for _ = 1, retained[object] or 0 do pcall(object.release, object) end
+        retained[object] = nil
     end
     for _, object in ipairs(held) do pcall(object.delete, object) end
-    for object in pairs(released) do tolua.takeownership(object) end
-    pools, poolNames, everything, held, retained, recent, released = {}, {}, {}, {}, {}, {}, {}
+    for _, object in ipairs(released) do tolua.takeownership(object) end
+    pools, poolNames, everything, recent = {}, {}, {}, {}
+    held, retained, retainedOrder, released = {}, {}, {}, {}
     collectgarbage()
     Test.frames(2)
     Test.takeErrors()
@@ -442,12 +518,14 @@ local function sqlArgument(databases, statements, backups, pointers)
 end
 
 function Case.NoSqliteCallCrashesOrHangs()
+    holdCollector()
     Test.enterScratchFolder()
     local calls = math.max(5000, math.floor(budget / 10))
     local databases = { sqlite3.open_memory(), sqlite3.open(scratch .. "hostile.db") }
     local statements = { databases[1]:prepare("select 1, 'a', ?") }
     local backups = { sqlite3.backup_init(sqlite3.open_memory(), "main", databases[1], "main") }
-    -- Addresses that open_ptr must refuse, among those that it takes: keys of the registry.
+    -- Addresses that open_ptr must refuse, among those that it takes: keys of the registry. Which
+    -- of them come first follows their addresses, but the module refuses each of them alike.
     local pointers = { databases[2]:get_ptr() }
     for key in pairs(debug.getregistry()) do
         if type(key) == "userdata" and #pointers < 4 then pointers[#pointers + 1] = key end
@@ -557,8 +635,10 @@ function Case.NoSqliteCallCrashesOrHangs()
     end
     while made < calls do
         call()
-        if chance(0.01) then collectgarbage() end
+        if chance(0.01) then pcall(collect) end
     end
+    collectgarbage("setpause", 200)
+    collectgarbage("restart")
     for _, database in ipairs(databases) do pcall(database.close, database) end
     collectgarbage()
 

@@ -68,6 +68,12 @@ int advanceClock(lua_State* state) {
     return 0;
 }
 
+/// setClock(milliseconds since 1970): the same clock, stopped at that moment.
+int setClock(lua_State* state) {
+    support::setClock(luaL_checkinteger(state, 1));
+    return 0;
+}
+
 /// press, drag, lift(x, y, finger = 0): in world points.
 template <void (support::Stage::*act)(engine::PointF, int)>
 int finger(lua_State* state) {
@@ -298,6 +304,7 @@ int api(lua_State* state) {
 constexpr luaL_Reg helpers[] = {
     {"frames", frames},
     {"advanceClock", advanceClock},
+    {"setClock", setClock},
     {"press", finger<&support::Stage::press>},
     {"drag", finger<&support::Stage::drag>},
     {"lift", finger<&support::Stage::lift>},

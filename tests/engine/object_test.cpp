@@ -50,6 +50,16 @@ TEST(Object, ChainOfAnyLengthDiesInOneClear) {
     EXPECT_EQ(Object::getLiveCount(), before);
 }
 
+TEST(Array, RefusesItselfSoThatItCanDie) {
+    const auto before = Object::getLiveCount();
+    Array* const array = Array::create();
+    array->add(array);
+    array->insert(array, 0);
+    EXPECT_EQ(array->getCount(), 0);
+    runFrames();
+    EXPECT_EQ(Object::getLiveCount(), before);
+}
+
 TEST(Object, DyingTakesItsDispatcherAlong) {
     const auto before = Object::getLiveCount();
     auto* owner = autoreleased<Object>();

@@ -2,6 +2,7 @@
 
 #include <sys/time.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "util/ms_utils.h"
@@ -23,4 +24,8 @@ extern "C" int __wrap_gettimeofday(timeval* time, void* zone) {
 
 void support::advanceClock(std::int64_t milliseconds) {
     stoppedAt = QXMSUtils::getMillisecond() + milliseconds;
+}
+
+void support::setClock(std::int64_t milliseconds) {
+    stoppedAt = std::max<std::int64_t>(milliseconds, 1);
 }

@@ -18,7 +18,9 @@ int Array::indexOf(const Object* object) const {
 }
 
 void Array::insert(Object* object, int index) {
-    if (object) objects.emplace(objects.begin() + std::clamp(index, 0, getCount()), object);
+    // An array inside itself would hold itself for ever, and nothing could mean one.
+    if (object && object != this)
+        objects.emplace(objects.begin() + std::clamp(index, 0, getCount()), object);
 }
 
 void Array::removeAt(int index) {

@@ -19,7 +19,8 @@ public:
     const std::string text;
 };
 
-/// A list that holds its objects. No index reaches outside it, and it stores no null.
+/// A list that holds its objects. No index reaches outside it, and it stores neither null nor
+/// itself.
 class Array : public Object {
 public:
     static Array* create() { return autoreleased<Array>(); }
