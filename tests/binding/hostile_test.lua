@@ -6,10 +6,11 @@
 -- ULVO_HOSTILE_CALLS (20000) and ULVO_HOSTILE_SEED (1) set the run.
 --
 -- Left out, as raw by design: an unbalanced `release` (it releases only what it retained), writing
--- an event's raw target address, and `FILE` handles; and, as the script's own leak, the calls that
--- could close a ring of objects that hold each other (see `closesRing`). Files stay in the scratch
--- folder, which is the working folder, and every text that a network class gets names a loopback
--- address. A seed makes the same calls at every run.
+-- an event's raw target address or its script event id (which the event gives back when it dies,
+-- a release of what the script never handed out), and `FILE` handles; and, as the script's own
+-- leak, the calls that could close a ring of objects that hold each other (see `closesRing`).
+-- Files stay in the scratch folder, which is the working folder, and every text that a network
+-- class gets names a loopback address. A seed makes the same calls at every run.
 
 local budget = tonumber(os.getenv("ULVO_HOSTILE_CALLS")) or 20000
 local seed = tonumber(os.getenv("ULVO_HOSTILE_SEED")) or 1
@@ -26,6 +27,7 @@ local function pick(list) return list[random(#list)] end
 local excluded = {
     ["Object.release"] = true,
     ["QXEvent.pTargert="] = true,
+    ["QXEvent.luaEventIndex="] = true,
 }
 local rawTypes = { FILE = true, ["const FILE"] = true }
 local networkClasses = { CommunicationManager = true, PostCommunicationTask = true,
@@ -287,7 +289,7 @@ end
 
 local function breakRings()
     for _, scroller in ipairs(backgrounds) do
-        pcall(scroller.setPBgNodeForTouchHit, scroller, Node:create())
+        pcall(function() scroller:setPBgNodeForTouchHit(Node:create()) end)
     end
     backgrounds = {}
 end
