@@ -6,10 +6,11 @@
 -- ULVO_HOSTILE_CALLS (20000) and ULVO_HOSTILE_SEED (1) set the run.
 --
 -- Left out, as raw by design: an unbalanced `release` (it releases only what it retained), writing
--- an event's raw target address, and `FILE` handles; and, as the script's own leak, the calls that
--- could close a ring of objects that hold each other (see `closesRing`). Files stay in the scratch
--- folder, which is the working folder, and every text that a network class gets names a loopback
--- address. A seed makes the same calls at every run.
+-- an event's raw target address or its script event id (which the event gives back when it dies,
+-- a release of what the script never handed out), and `FILE` handles; and, as the script's own
+-- leak, the calls that could close a ring of objects that hold each other (see `closesRing`).
+-- Files stay in the scratch folder, which is the working folder, and every text that a network
+-- class gets names a loopback address. A seed makes the same calls at every run.
 
 local budget = tonumber(os.getenv("ULVO_HOSTILE_CALLS")) or 20000
 local seed = tonumber(os.getenv("ULVO_HOSTILE_SEED")) or 1
@@ -26,6 +27,7 @@ local function pick(list) return list[random(#list)] end
 local excluded = {
     ["Object.release"] = true,
     ["QXEvent.pTargert="] = true,
+    ["QXEvent.luaEventIndex="] = true,
 }
 local rawTypes = { FILE = true, ["const FILE"] = true }
 local networkClasses = { CommunicationManager = true, PostCommunicationTask = true,
@@ -185,7 +187,8 @@ end
 local function addTarget(class, entry, how, name)
     if excluded[name] or isRaw(entry) then return end
     -- Variants of one name count apart.
-    targets[#targets + 1] = { class = class, entry = entry, how = how, key = name .. #targets }
+    targets[#targets + 1] = { class = class, entry = entry, how = how, key = name .. #targets,
+        number = #targets + 1 }
 end
 for _, entry in ipairs(api.globals) do addTarget(nil, entry, "global", entry.name) end
 for _, class in ipairs(api.classes) do
@@ -203,7 +206,8 @@ end
 local released = {}
 for _, name in ipairs({ "type", "cast", "takeownership", "releaseownership", "inherit", "setpeer",
     "getpeer" }) do
-    targets[#targets + 1] = { how = "tolua", entry = { name = name }, key = "tolua." .. name }
+    targets[#targets + 1] = { how = "tolua", entry = { name = name }, key = "tolua." .. name,
+        number = #targets + 1 }
 end
 
 local function get(subject, name) return subject[name] end
@@ -211,6 +215,10 @@ local function set(subject, name, value) subject[name] = value end
 
 local tried, succeeded = {}, {}
 local spent = 0
+-- What the calls were and how each ended, in the order they ended, folded into one number that
+-- the count line prints: two runs of a seed that print the same one made the same calls.
+local fingerprint = 0
+local function note(number) fingerprint = (fingerprint * 31 + number) % 2147483647 end
 
 local function selfFor(target)
     local subject = chance(0.9) and objectOf(target.class) or anything()
@@ -259,33 +267,37 @@ local function arguments(target)
     return list, count
 end
 
--- Calls that could close a ring of objects that hold each other are left out, as such a ring is
--- the script's own leak. Arrays are filled only while nothing but this script holds them: made
--- by `Array:create` and not yet handed to any call, so that nothing in them can reach them. A
--- setter that keeps a node never gets its own object or one of that object's parents.
+-- Rings of objects that hold each other are the script's own leak, so the calls that could close
+-- one are left out, or the ring is broken at the end as retains are released. Arrays are filled
+-- only while nothing but this script holds them: made by `Array:create` and not yet handed to any
+-- call, so that nothing in them can reach them. A lazy scroller's touch background may hold the
+-- scroller, as itself or through its children, at once or later: every scroller that was given
+-- one is kept, and given a fresh node at the end.
 local private = setmetatable({}, { __mode = "k" })
-local keepers = { ["QXScrollerWithDelayInit.setPBgNodeForTouchHit"] = true }
+local backgrounds = {}
 
-local function isWithinItsTree(node, subject)
-    for _ = 1, 1000 do
-        if rawequal(node, subject) then return true end
-        local found, parent = pcall(subject.getParent, subject)
-        if not found or parent == nil then return false end
-        subject = parent
-    end
-    return true
-end
-
-local function closesRing(target, subject, list)
+local function closesRing(target, subject)
     if target.class == "Array" and target.entry.name == "add" then
         return not private[subject]
     end
-    if keepers[target.class .. "." .. target.entry.name] then
-        return type(list[1]) == "userdata" and type(subject) == "userdata"
-            and isWithinItsTree(list[1], subject)
+    if target.class == "QXScrollerWithDelayInit" and target.entry.name == "setPBgNodeForTouchHit"
+        and type(subject) == "userdata" then
+        backgrounds[#backgrounds + 1] = subject
     end
     return false
 end
+
+local function breakRings()
+    for _, scroller in ipairs(backgrounds) do
+        pcall(function() scroller:setPBgNodeForTouchHit(Node:create()) end)
+    end
+    backgrounds = {}
+end
+
+-- Calls whose answer comes from a socket thread, whenever that gets round to it: the client's inbox
+-- fills after `connectByThread` returns. Only whether they failed counts, so that what follows
+-- them, down to the instructions that the count hook counts, does not hang on the thread.
+local timed = { ["QXSocketClient.getFirstMessageInLua"] = true }
 
 local function invoke(target)
     local entry, classTable = target.entry, target.class and _G[target.class]
@@ -314,7 +326,10 @@ local function invoke(target)
         return pcall(callable, subject, unpack(list, 1, count))
     end
     local subject = selfFor(target)
-    if closesRing(target, subject, list) then return false end
+    if closesRing(target, subject) then return false end
+    if timed[target.class .. "." .. entry.name] then
+        return (pcall(callable, subject, unpack(list, 1, count)))
+    end
     return pcall(callable, subject, unpack(list, 1, count))
 end
 
@@ -340,6 +355,7 @@ local function stepOnce()
     striking = true
     local results = { invoke(target) }
     striking = false
+    note(target.number * 4 + (results[1] and 2 or 0) + (type(results[2]) == "userdata" and 1 or 0))
     if results[1] then
         succeeded[target.key] = true
         for index = 2, #results do keep(results[index]) end
@@ -466,6 +482,7 @@ function Case.NoCallCrashesOrHangs()
     collectgarbage("setpause", 200)
     collectgarbage("restart")
 
+    breakRings()
     -- An object is listed again when it was retained again after its last release.
     for _, object in ipairs(retainedOrder) do
         for _ = 1, retained[object] or 0 do pcall(object.release, object) end
@@ -482,8 +499,8 @@ function Case.NoCallCrashesOrHangs()
     local count, triedCount, succeededCount = #targets, 0, 0
     for _ in pairs(tried) do triedCount = triedCount + 1 end
     for _ in pairs(succeeded) do succeededCount = succeededCount + 1 end
-    io.stderr:write(("%d calls over %d entries: %d tried, %d answered\n"):format(
-        spent, count, triedCount, succeededCount))
+    io.stderr:write(("%d calls over %d entries: %d tried, %d answered, fingerprint %d\n"):format(
+        spent, count, triedCount, succeededCount, fingerprint))
     -- A driver that formed no right call would prove nothing.
     Expect.equal(succeededCount > count * 0.6, true)
 end
@@ -562,6 +579,7 @@ function Case.NoSqliteCallCrashesOrHangs()
     functions[#functions + 1] = { kind = "module", name = "open_ptr of a database",
         method = function() return sqlite3.open_ptr(pick(databases):get_ptr()) end }
     table.sort(functions, function(a, b) return a.kind .. a.name < b.kind .. b.name end)
+    for number, target in ipairs(functions) do target.number = number end
 
     local made, answered = 0, {}
     local call
@@ -614,6 +632,7 @@ function Case.NoSqliteCallCrashesOrHangs()
         else
             results = { pcall(target.method, subject, unpack(list, 1, 4)) }
         end
+        note(target.number * 2 + (results[1] and 1 or 0))
         if not results[1] then return end
         answered[target.kind .. "." .. target.name] = true
         for index = 2, #results do
@@ -644,7 +663,7 @@ function Case.NoSqliteCallCrashesOrHangs()
 
     local count = 0
     for _ in pairs(answered) do count = count + 1 end
-    io.stderr:write(("%d sqlite calls over %d functions: %d answered\n"):format(
-        made, #functions, count))
+    io.stderr:write(("%d sqlite calls over %d functions: %d answered, fingerprint %d\n"):format(
+        made, #functions, count, fingerprint))
     Expect.equal(count > #functions * 0.6, true)
 end

@@ -344,7 +344,12 @@ public:
 
         running.scripts.run("Case = {} Test.scene = Director:instance():getRunningScene()");
         if (running.scripts.host.executeScriptFile(path.c_str()) != 0) return;
-        running.scripts.run("assert(xpcall(Case." + name + ", debug.traceback))");
+        // Its failure is read here, not from the error sink: a case may change where script errors
+        // go (`catch_lua_error_in_c`, `enable_lua_error_alert`), as the hostile script does.
+        const std::string failure =
+            running.scripts.run("local ran, failure = xpcall(Case." + name +
+                                ", debug.traceback) if not ran then return tostring(failure) end");
+        EXPECT_EQ(failure, "");
     }
 
 private:
