@@ -152,6 +152,7 @@ std::vector<const Handle*> Connection::statementsInOrder(bool onlyTemporary) con
     }
     std::ranges::sort(made);
     std::vector<const Handle*> handles;
+    handles.reserve(made.size());
     for (const auto& [order, handle] : made) handles.push_back(handle);
     return handles;
 }
